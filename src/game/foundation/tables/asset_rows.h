@@ -1,0 +1,45 @@
+// The rows that turn a number into something to show or play.
+#pragma once
+
+#include "framework/data_tables/data_table.h"
+#include "game/foundation/tables/cell_reader.h"
+
+namespace fh {
+
+// The template is "<GroupName>/<AssetName>".
+struct DREntity : DataRowBase {
+  std::string AssetName;
+  std::string GroupName;
+
+  void ParseDataRow(std::string_view line) { CellReader(line).Read(Id, AssetName, GroupName); }
+};
+
+// Id: a UIFormId.
+struct DRUIForm : DataRowBase {
+  std::string AssetName;
+  std::string UIGroupName;
+  bool AllowMultiInstance = false;
+  bool PauseCoveredUIForm = false;
+  bool UseBackKey = false;
+
+  void ParseDataRow(std::string_view line) {
+    CellReader(line).Read(Id, AssetName, UIGroupName, AllowMultiInstance, PauseCoveredUIForm, UseBackKey);
+  }
+};
+
+// Id: a SoundId.
+struct DRSound : DataRowBase {
+  std::string AssetName;
+  int Priority = 0;
+  bool Loop = false;
+  float Volume = 0;
+  float SpatialBlend = 0;
+  float MaxDistance = 0;  // unused
+  std::string GroupName;
+
+  void ParseDataRow(std::string_view line) {
+    CellReader(line).Read(Id, AssetName, Priority, Loop, Volume, SpatialBlend, MaxDistance, GroupName);
+  }
+};
+
+}  // namespace fh
