@@ -1,0 +1,84 @@
+"""The numbers that shape the economy. After a change run generate.py, then pace.py to see its effect."""
+
+from collections import namedtuple
+
+# `rebirth` is the rebirth level that opens the sport; `output` is gold per customer at level 1.
+# The output decides how long the sport takes to earn the next sport or rebirth.
+Sport = namedtuple("Sport", "name group places rebirth build_price level_price output")
+SPORTS = [
+    Sport("Arrow",      False,  9, 1, 0,    300.0, 610.0),
+    Sport("Basketball", True,  10, 1, 1e6,  1e4,   2.6e4),
+    Sport("Baseball",   True,   9, 1, 1e9,  3e6,   1.2e7),
+    Sport("Swimming",   False,  8, 2, 2e13, 2e11,  1.8e10),
+    Sport("Boxing",     True,   8, 2, 2e16, 2e14,  3.7e13),
+    Sport("Football",   True,  10, 3, 3e20, 3e18,  9.5e16),
+    Sport("Tennis",     True,   8, 4, 2e25, 2e23,  1.1e21),
+    Sport("Golf",       False,  8, 5, 1e30, 1e28,  6.9e24),
+    Sport("Skate",      False,  8, 6, 5e34, 5e32,  4.8e28),
+    Sport("Fencing",    True,   8, 7, 3e39, 3e37,  6.0e32),
+]
+
+# The price of reaching the level, its profit factor, and the level limit of every sport.
+Rebirth = namedtuple("Rebirth", "price multiple level_limit")
+REBIRTHS = [
+    Rebirth(0,    1,     300),
+    Rebirth(3e12, 5,     350),
+    Rebirth(5e19, 25,    400),
+    Rebirth(3e24, 120,   450),
+    Rebirth(2e29, 600,   500),
+    Rebirth(1e34, 3000,  550),
+    Rebirth(5e38, 15000, 600),
+]
+
+# Sport levels.
+LEVEL_PRICE_GROWTH = 1.075
+LEVEL_OUTPUT_STEP = 0.1  # of the output at level 1
+# The level that starts a stage, and what reaching it multiplies the output by.
+STAGES = {
+    1: 1, 10: 2, 25: 2, 50: 2, 75: 2, 100: 3, 125: 2, 150: 2, 175: 2, 200: 3, 225: 2, 250: 2, 275: 2,
+    300: 3, 350: 4, 400: 5, 450: 4, 500: 5, 550: 4, 600: 5,
+}
+
+# Places and time levels are priced as a number of sport levels, at the level where they are meant to come.
+PLACE_LEVELS = [1, 5, 10, 20, 30, 45, 60, 80, 100]  # that the second, third, ... place needs
+PLACE_PRICE_IN_LEVELS = 6
+TIME_LEVELS = [5, 20, 40, 60, 80, 105, 130, 160, 190]
+TIME_PRICE_IN_LEVELS = 4
+# Seconds at the first and at the last time level.
+SINGLE_GAME_SECONDS = (12, 6)
+GROUP_GAME_SECONDS = (16, 9)
+GROUP_INTERVAL_SECONDS = (6, 3)
+
+# Profit coaches.
+COACH_LEVELS = 10
+COACH_PERCENT_STEP = 20
+COACH_DIAMONDS_STEP = 10  # times the next coach level
+COACH_DIAMONDS_PER_SPORT = 5  # added for each sport that comes earlier
+
+# Gates: the built sports that one needs, its price, and the price of its second level.
+Gate = namedtuple("Gate", "sports price level_price")
+GATES = [
+    Gate(1, 0,    2e3),
+    Gate(1, 2e5,  1e5),
+    Gate(2, 3e9,  1e9),
+    Gate(4, 1e14, 4e13),
+    Gate(5, 1e19, 4e18),
+    Gate(7, 1e26, 4e25),
+]
+GATE_LEVELS = 25
+GATE_PRICE_GROWTH = 3
+GATE_RATE = (10, 22)  # customers per minute, at the first and at the last level
+GATE_QUEUE = (4, 8)
+
+# Lockers.
+LOCKER_LEVELS = 58
+LOCKER_COUNT = (9, 180)
+LOCKER_PRICE = 3e3
+LOCKER_PRICE_GROWTH = 2.3
+LOCKER_ROOM_CAPACITY = [36, 90, 180]  # lockers that each grade of the building holds
+
+# Marketing.
+MARKETING_LEVELS = 90
+MARKETING_RATE = (8, 88.1)  # customers per minute
+MARKETING_PRICE = 2.5e3
+MARKETING_PRICE_GROWTH = 3
