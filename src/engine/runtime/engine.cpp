@@ -1,0 +1,44 @@
+#include "engine/runtime/engine.h"
+
+#include "engine/core/run_state.h"
+#include "engine/objects/component.h"
+#include "engine/objects/world.h"
+#include "engine/time/time.h"
+#include "engine/time/timers.h"
+
+namespace fh {
+
+Engine::Engine() {
+  // Drawing.
+
+  // Animation, navigation and picking.
+
+  // Interface.
+
+  // Sound.
+}
+
+Engine::~Engine() {
+  World::Clear();
+  RunStateBase::ResetAll();
+}
+
+void Engine::Step(double real_seconds) {
+  Time::BeginFrame(real_seconds);
+
+  // What the player did.
+
+  // The game's own logic.
+  World::Update();
+  Timers::Tick();
+  Routines::Tick();
+
+  // What moves by itself.
+
+  // What follows from where things now are.
+  World::LateUpdate();
+
+  World::EndFrame();
+}
+
+}  // namespace fh
