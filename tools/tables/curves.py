@@ -33,7 +33,8 @@ REBIRTHS = [
 # Sport levels.
 LEVEL_PRICE_GROWTH = 1.075
 LEVEL_OUTPUT_STEP = 0.1  # of the output at level 1
-# The level that starts a stage, and what reaching it multiplies the output by.
+# The level that starts a stage, and what reaching it multiplies the output by. The looks of the stages are
+# in the <Sport>Stage tables, row by row.
 STAGES = {
     1: 1, 10: 2, 25: 2, 50: 2, 75: 2, 100: 3, 125: 2, 150: 2, 175: 2, 200: 3, 225: 2, 250: 2, 275: 2,
     300: 3, 350: 4, 400: 5, 450: 4, 500: 5, 550: 4, 600: 5,

@@ -125,6 +125,14 @@ def rebirth_row(rebirth):
     }
 
 
+def gate_unlock_row(gate):
+    return {"UnlockSportNum": gate.sports, "UnlockPrice": gate.price}
+
+
+def sport_unlock_row(sport):
+    return {"UnlockRebronNum": sport.rebirth - 1, "UnlockPrice": sport.build_price}
+
+
 def numbered(make_row, items):
     return {number: make_row(item) for number, item in enumerate(items, 1)}
 
@@ -136,10 +144,8 @@ def computed_tables():
         "LockerData": numbered(locker_row, range(1, curves.LOCKER_LEVELS + 1)),
         "MarketingData": numbered(marketing_row, range(1, curves.MARKETING_LEVELS + 1)),
         "RebronData": numbered(rebirth_row, curves.REBIRTHS),
-        "GateUnlock": numbered(lambda gate: {"UnlockSportNum": gate.sports, "UnlockPrice": gate.price}, curves.GATES),
-        "SportUnlock": numbered(
-            lambda sport: {"UnlockRebronNum": sport.rebirth - 1, "UnlockPrice": sport.build_price}, curves.SPORTS
-        ),
+        "GateUnlock": numbered(gate_unlock_row, curves.GATES),
+        "SportUnlock": numbered(sport_unlock_row, curves.SPORTS),
     }
     for index, sport in enumerate(curves.SPORTS):
         tables[f"{sport.name}Base"] = base_rows(sport)
@@ -154,7 +160,8 @@ def merged(name, computed):
     """The table's file with the computed cells in place of its own."""
     table = TableFile(name)
     columns = [column for column in table.columns if column in computed[1]]
-    table.notes = [note for note in table.notes if not note.startswith(NOTE)] + [NOTE + ", ".join(columns) + "."]
+    table.notes = [note for note in table.notes if not note.startswith(NOTE)]
+    table.notes.append(NOTE + ", ".join(columns) + ".")
     rows, row = {}, {}
     for row_id, values in computed.items():
         kept = table.rows.get(row_id, row | {"Id": str(row_id), "Comment": ""})

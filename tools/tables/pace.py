@@ -59,6 +59,10 @@ def soft_min(*rates):
     return sum(rate**-6 for rate in rates) ** (-1 / 6)
 
 
+def gate_seconds(level):
+    return 60 / cell("GateData", level, "MinVolume") + GATE_HANDOVER
+
+
 def game_seconds(sport, places, time_level):
     seconds = sport_cell(sport, "Time", time_level, "Time")
     if not SPORTS[sport].group:
@@ -73,7 +77,7 @@ def flow(layout):
     capacities = [60 * places / seconds for places, seconds in zip(layout.places, games)]
     limits = {
         "marketing": cell("MarketingData", layout.marketing, "Effect"),
-        "gates": sum(60 / (60 / cell("GateData", level, "MinVolume") + GATE_HANDOVER) for level in layout.gates),
+        "gates": sum(60 / gate_seconds(level) for level in layout.gates),
     }
 
     def lockers_needed(customers):
@@ -90,7 +94,8 @@ def flow(layout):
         low, high = (middle, high) if fits else (low, middle)
     limits["lockers"] = low
     customers = soft_min(*limits.values())
-    return Flow(customers, [soft_min(customers, capacity) for capacity in capacities], min(limits, key=limits.get))
+    served = [soft_min(customers, capacity) for capacity in capacities]
+    return Flow(customers, served, min(limits, key=limits.get))
 
 
 def raised(levels, index):
@@ -105,7 +110,8 @@ def extensions(layout):
         (cell("MarketingData", layout.marketing, "UpgradePrice"), {"marketing": layout.marketing + 1}),
     ]
     for gate, level in enumerate(layout.gates):
-        steps.append((cell("GateData", level, f"Gate{gate + 1}Upgrade"), {"gates": raised(layout.gates, gate)}))
+        change = {"gates": raised(layout.gates, gate)}
+        steps.append((cell("GateData", level, f"Gate{gate + 1}Upgrade"), change))
     gate = len(layout.gates) + 1
     if gate in rows("GateUnlock") and cell("GateUnlock", gate, "UnlockSportNum") <= len(layout.places):
         steps.append((cell("GateUnlock", gate, "UnlockPrice"), {"gates": layout.gates + (1,)}))
@@ -123,7 +129,8 @@ class Venue:
     """One life of the venue, from its first archery place on."""
 
     def __init__(self, rebirth):
-        self.factor = cell("RebronData", rebirth, "TotalMultiple") * (1 + cell("Content", 1, "Vipprotime") / 100)
+        membership = 1 + cell("Content", 1, "Vipprotime") / 100
+        self.factor = cell("RebronData", rebirth, "TotalMultiple") * membership
         self.limits = cell("RebronData", rebirth, "VenueLevelLimits")
         self.layout = Layout((1,), (1,), (1,), 1, 1)
         self.levels = [1]
@@ -137,19 +144,22 @@ class Venue:
         income = self.income(self.layout)
         for price, layout, sport, level in extensions(self.layout):
             if self.levels[sport] >= level:
-                yield Offer(price, self.income(layout) - income, functools.partial(setattr, self, "layout", layout))
+                yield Offer(price, self.income(layout) - income, functools.partial(self.extend, layout))
         for sport, (level, served) in enumerate(zip(self.levels, flow(self.layout).served)):
             if level < self.limits[sport]:
                 gain = self.factor * served * (output(sport, level + 1) - output(sport, level))
                 price = sport_cell(sport, "Base", level, "UpgradePrice")
                 yield Offer(price, gain, functools.partial(self.raise_level, sport))
 
+    def extend(self, layout):
+        self.layout = layout
+
     def raise_level(self, sport):
         self.levels[sport] += 1
 
     def build(self):
         layout = self.layout
-        self.layout = layout._replace(places=layout.places + (1,), time_levels=layout.time_levels + (1,))
+        self.extend(layout._replace(places=layout.places + (1,), time_levels=layout.time_levels + (1,)))
         self.levels.append(1)
 
 
@@ -198,7 +208,7 @@ def main():
         print("  built at    ", ", ".join(f"{name} {minutes:.1f}" for name, minutes in run.built.items()))
         print("  last levels ", *run.levels)
         print("  held back by", ", ".join(shares))
-        print(f"  longest wait {run.longest_wait:.1f} min")
+        print(f"  longest wait between purchases {run.longest_wait:.1f} min")
 
 
 if __name__ == "__main__":

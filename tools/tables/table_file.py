@@ -32,7 +32,7 @@ def to_cell(value):
     if isinstance(value, int):
         return str(value)
     rounded = float(f"{value:.4g}")
-    return f"{rounded:.10g}" if rounded < 1e9 else f"{rounded:.4g}".replace("e+", "e")
+    return f"{rounded:.10g}" if rounded < 1e9 else f"{rounded:.4g}".replace("e+0", "e").replace("e+", "e")
 
 
 def from_cell(text):

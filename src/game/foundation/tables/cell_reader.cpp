@@ -48,7 +48,7 @@ bool Parse(std::string_view text, std::string& value) {
   return true;
 }
 
-bool Parse(std::string_view text, glm::vec3& value) {
+bool Parse(std::string_view text, Vec3& value) {
   const auto pieces = Split(text, ',');
   return pieces.size() >= 3 && Parse(pieces[0], value.x) && Parse(pieces[1], value.y) &&
          Parse(pieces[2], value.z);
@@ -83,7 +83,7 @@ template void CellReader::ReadNext(float&);
 template void CellReader::ReadNext(double&);
 template void CellReader::ReadNext(bool&);
 template void CellReader::ReadNext(std::string&);
-template void CellReader::ReadNext(glm::vec3&);
+template void CellReader::ReadNext(Vec3&);
 template void CellReader::ReadNext(std::vector<int>&);
 template void CellReader::ReadNext(std::vector<float>&);
 template void CellReader::ReadNext(std::vector<std::string>&);

@@ -3,10 +3,11 @@
 // A missing or malformed cell throws std::runtime_error naming the cell. The locale plays no part.
 #pragma once
 
-#include <glm/vec3.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/math/math.h"
 
 namespace fh {
 
@@ -26,7 +27,7 @@ class CellReader {
   static constexpr size_t kIdCell = 1;
   static constexpr size_t kFirstColumnCell = 3;
 
-  // Defined for int, float, double, bool, std::string, glm::vec3 ("x,y,z"), and vectors of int, float and
+  // Defined for int, float, double, bool, std::string, Vec3 ("x,y,z"), and vectors of int, float and
   // std::string, in which every item is followed by a comma.
   template <class Value>
   void ReadNext(Value& value);

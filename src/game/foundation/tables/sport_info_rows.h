@@ -23,9 +23,9 @@ struct DREmptyVenueData : DataRowBase {
 
 // Where the camera looks when the sport's upgrade form opens and closes.
 struct DRSportCameraFocus : DataRowBase {
-  glm::vec3 OpenFocusPosition{0};
+  Vec3 OpenFocusPosition{};
   float OpenFocusDistance = 0;
-  glm::vec3 CloseFocusPosition{0};
+  Vec3 CloseFocusPosition{};
 
   void ParseDataRow(std::string_view line) {
     CellReader(line).Read(Id, OpenFocusPosition, OpenFocusDistance, CloseFocusPosition);

@@ -41,7 +41,7 @@ struct DRSportStage : DataRowBase {
   int BeautifyEntityId = 0;         // the decoration shown with the building
   std::string Description;          // text key
   float CameraDis = 0;              // of the camera move on reaching the stage, which 0 turns off
-  glm::vec3 CameraOffset{0};
+  Vec3 CameraOffset{};
   bool IsPlayBuildVFX = false;
 
  protected:

@@ -43,9 +43,9 @@ struct DRLockerData : DataRowBase {
   int Num = 0;              // lockers in use
   double UpgradePrice = 0;  // of the next level, 0 on the last row
   int EntityLv = 0;         // the building among the rebirth row's LockerPlaneIds, from 1
-  glm::vec3 CameraOffset{0};
+  Vec3 CameraOffset{};
   float Distance = 0;
-  glm::vec3 CameraCloseOffset{0};
+  Vec3 CameraCloseOffset{};
 
   void ParseDataRow(std::string_view line) {
     CellReader(line).Read(Id, Num, UpgradePrice, EntityLv, CameraOffset, Distance, CameraCloseOffset);
