@@ -14,7 +14,8 @@ namespace fh {
 class DataTableComponent : public FrameworkComponent {
  public:
   // `table` is an empty DataTable of the row class to read. `user_data` comes back with the event.
-  void LoadDataTable(std::unique_ptr<DataTableBase> table, std::string asset, const void* user_data = nullptr);
+  void LoadDataTable(std::unique_ptr<DataTableBase> table, std::string asset,
+                     const void* user_data = nullptr);
 
   bool HasDataTable(std::string_view name) const { return tables_.contains(name); }
 
