@@ -1,0 +1,53 @@
+// The rules around advertisements: what a watched video counts for, when an interstitial may show, and the
+// double income that videos buy.
+#pragma once
+
+#include "framework/framework_component.h"
+
+namespace fh {
+
+class ADMgrComponent : public FrameworkComponent {
+ public:
+  static constexpr int kGrantsPerDay = 6;
+  static constexpr int kLastGrantDiamonds = 80;
+
+  // The main screen may point at the double-income button.
+  bool NeedShowTip = true;
+
+  void Describe(Fields& fields) override;
+
+  bool IsDoubleAdTime() const;
+  // Today's grants are used up.
+  bool IsNextCdTime() const;
+  // What one grant adds, the most that can be banked, and what is left.
+  double GrantSeconds() const;
+  double LimitSeconds() const;
+  double LeftSeconds() const;
+  // One grant of double income. The last one of a day locks them until midnight.
+  void AddADCount();
+  // Starts the next day's grants if the lock has run out.
+  void RenewGrants();
+
+  // Counts a video watched to its end, and reports the milestones that it reaches.
+  void AdjustAd();
+  // Counts a video for the seven-day activity while that is open. Placements that pay without a video call
+  // it.
+  void CountForSevenActivity();
+  // Every third call opens the remove-ads offer, unless that call forbids it.
+  void RecordWatchAD(bool force_hide);
+
+  // From now on, every form that closes offers an interstitial.
+  void InitInterTime();
+  void ShowInter();
+
+ private:
+  bool MayShowInter();
+
+  bool IsLog = false;  // logs why an interstitial is not shown
+  double loginTime = 0;
+  bool isInit = false;
+  bool canShowInter = false;
+  int _watchCount = 0;
+};
+
+}  // namespace fh
