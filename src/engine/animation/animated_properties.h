@@ -1,4 +1,5 @@
-// The properties of components that clips may drive by name. A feature adds its own beside its component types:
+// The properties of components that clips may drive by name. A feature adds its own beside its component
+// types:
 //
 //   AnimatedProperties::Add("alpha", &CanvasGroup::SetAlpha);
 //

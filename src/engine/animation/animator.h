@@ -95,8 +95,8 @@ class Animator : public Component {
   bool are_objects_stale_ = false;
 };
 
-// The animator of people in a crowd: each enters a looping state at a moment of its own, so that those who set
-// off together do not march in step.
+// The animator of people in a crowd: each enters a looping state at a moment of its own, so that those who
+// set off together do not march in step.
 class CrowdPlayer final : public Animator {
  private:
   float EntryTime(const AnimatorState& entered) override;

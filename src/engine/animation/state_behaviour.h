@@ -1,5 +1,5 @@
-// A StateBehaviour is code that a controller attaches to a state: `behaviours = { { "Class", field = ... } }`.
-// One instance serves every animator that plays the controller, so it keeps nothing of any of them.
+// A StateBehaviour is code that a controller attaches to a state: `behaviours = { { "Class", field = ... }
+// }`. One instance serves every animator that plays the controller, so it keeps nothing of any of them.
 #pragma once
 
 #include <memory>
@@ -24,7 +24,8 @@ class StateBehaviours {
  public:
   template <class... T>
   static void Add() {
-    (Add(ClassName(typeid(T)), []() -> std::unique_ptr<StateBehaviour> { return std::make_unique<T>(); }), ...);
+    (Add(ClassName(typeid(T)), []() -> std::unique_ptr<StateBehaviour> { return std::make_unique<T>(); }),
+     ...);
   }
 
   // Throws ValueError.

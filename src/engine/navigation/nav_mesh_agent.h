@@ -1,6 +1,7 @@
-// A NavMeshAgent walks its object over the navigation mesh, turning to face where it goes. It never steps past
-// a corner however long the frame, ends exactly on a target that can be reached, passes through other agents,
-// and finds its way anew when the mesh is rebuilt or its object is moved. Standing, it leaves the object alone.
+// A NavMeshAgent walks its object over the navigation mesh, turning to face where it goes. It never steps
+// past a corner however long the frame, ends exactly on a target that can be reached, passes through other
+// agents, and finds its way anew when the mesh is rebuilt or its object is moved. Standing, it leaves the
+// object alone.
 #pragma once
 
 #include <optional>

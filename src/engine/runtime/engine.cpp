@@ -3,6 +3,7 @@
 #include "engine/core/run_state.h"
 #include "engine/objects/component.h"
 #include "engine/objects/world.h"
+#include "engine/physics/types.h"
 #include "engine/time/time.h"
 #include "engine/time/timers.h"
 
@@ -12,6 +13,7 @@ Engine::Engine() {
   // Drawing.
 
   // Animation, navigation and picking.
+  AddPhysicsTypes();
 
   // Interface.
 
