@@ -1,6 +1,8 @@
 #include "engine/runtime/engine.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/run_state.h"
+#include "engine/host/host.h"
 #include "engine/objects/component.h"
 #include "engine/objects/world.h"
 #include "engine/physics/types.h"
@@ -18,6 +20,7 @@ Engine::Engine() {
   // Interface.
 
   // Sound.
+  ComponentTypes::Add<AudioSource>();
 }
 
 Engine::~Engine() {
@@ -27,6 +30,8 @@ Engine::~Engine() {
 
 void Engine::Step(double real_seconds) {
   Time::BeginFrame(real_seconds);
+  Audio::Tick();
+  Host::DeliverMessages();
 
   // What the player did.
 

@@ -1,0 +1,94 @@
+#include "engine/audio/mixer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <stdexcept>
+
+namespace fh {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kBufferFrames = 1024;
+constexpr int kDecodedTracks = 32;
+constexpr int kStreamedTrack = kDecodedTracks;
+// About fifteen seconds of MP3.
+constexpr std::uintmax_t kLargestDecodedFile = 256 * 1024;
+constexpr int kForever = -1;
+
+}  // namespace
+
+std::unique_ptr<Mixer> Mixer::Open() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+  // The assets' own format, so that a loop's seam never passes through a resampler.
+  if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  Mix_AllocateChannels(kDecodedTracks);
+  return std::unique_ptr<Mixer>(new Mixer);
+}
+
+Mixer::~Mixer() {
+  Mix_FreeMusic(streamed_);
+  for (const auto& [path, chunk] : decoded_) Mix_FreeChunk(chunk);
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::optional<int> Mixer::Play(const std::string& path, float volume, bool loop) {
+  const std::optional<int> track = std::filesystem::file_size(path) > kLargestDecodedFile
+                                       ? PlayStreamed(path, volume, loop)
+                                       : PlayDecoded(path, volume, loop);
+  if (is_paused_) SetPaused(true);
+  return track;
+}
+
+std::optional<int> Mixer::PlayStreamed(const std::string& path, float volume, bool loop) {
+  Mix_Music* music = Mix_LoadMUS(path.c_str());
+  if (music == nullptr) throw std::runtime_error(Mix_GetError());
+  Mix_FreeMusic(streamed_);
+  streamed_ = music;
+  SetVolume(kStreamedTrack, volume);
+  if (Mix_PlayMusic(music, loop ? kForever : 1) != 0) throw std::runtime_error(Mix_GetError());
+  return kStreamedTrack;
+}
+
+std::optional<int> Mixer::PlayDecoded(const std::string& path, float volume, bool loop) {
+  Mix_Chunk*& chunk = decoded_[path];
+  if (chunk == nullptr) chunk = Mix_LoadWAV(path.c_str());
+  if (chunk == nullptr) throw std::runtime_error(Mix_GetError());
+  const int track = Mix_GroupAvailable(-1);
+  if (track < 0) return std::nullopt;
+  SetVolume(track, volume);
+  Mix_PlayChannel(track, chunk, loop ? kForever : 0);
+  return track;
+}
+
+bool Mixer::IsPlaying(int track) const {
+  return (track == kStreamedTrack ? Mix_PlayingMusic() : Mix_Playing(track)) != 0;
+}
+
+void Mixer::SetVolume(int track, float volume) {
+  const int level = static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+  track == kStreamedTrack ? Mix_VolumeMusic(level) : Mix_Volume(track, level);
+}
+
+void Mixer::Stop(int track) { track == kStreamedTrack ? Mix_HaltMusic() : Mix_HaltChannel(track); }
+
+void Mixer::SetPaused(bool is_paused) {
+  is_paused_ = is_paused;
+  if (is_paused) {
+    Mix_Pause(-1);
+    Mix_PauseMusic();
+  } else {
+    Mix_Resume(-1);
+    Mix_ResumeMusic();
+  }
+}
+
+}  // namespace fh

@@ -1,0 +1,152 @@
+#include "engine/preferences/preference_file.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <utility>
+
+#include "engine/preferences/preferences.h"
+
+namespace fh {
+namespace {
+
+// Long enough for another program that is only looking at the file.
+constexpr int kBusyMilliseconds = 200;
+
+[[noreturn]] void ThrowUnwritable(std::string_view folder, std::string_view reason) {
+  throw PreferencesError(fmt::format("The profile {} cannot be written: {}.", folder, reason));
+}
+
+[[noreturn]] void ThrowLastError(sqlite3* database) {
+  const char* path = sqlite3_db_filename(database, "main");
+  const char* reason = sqlite3_errmsg(database);
+  switch (sqlite3_errcode(database)) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+    case SQLITE_ERROR:
+      throw PreferencesError(
+          fmt::format("{} is not a saved game ({}). Move it away to start afresh; it has not been changed.",
+                      path, reason));
+    default: ThrowUnwritable(path, reason);
+  }
+}
+
+class Statement {
+ public:
+  Statement(sqlite3* database, const char* sql) : database_(database) {
+    if (sqlite3_prepare_v2(database, sql, -1, &statement_, nullptr) != SQLITE_OK) ThrowLastError(database);
+  }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+  ~Statement() { sqlite3_finalize(statement_); }
+
+  void Bind(int place, const Preference& value) {
+    if (const int* number = std::get_if<int>(&value)) {
+      sqlite3_bind_int(statement_, place, *number);
+    } else if (const double* real = std::get_if<double>(&value)) {
+      sqlite3_bind_double(statement_, place, *real);
+    } else if (const std::string* text = std::get_if<std::string>(&value)) {
+      sqlite3_bind_text64(statement_, place, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+  }
+
+  // False when there is no further row.
+  bool Step() {
+    const int result = sqlite3_step(statement_);
+    if (result != SQLITE_ROW && result != SQLITE_DONE) ThrowLastError(database_);
+    return result == SQLITE_ROW;
+  }
+
+  std::string Text(int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+    return text == nullptr ? std::string() : std::string(text, sqlite3_column_bytes(statement_, column));
+  }
+
+  Preference Column(int column) {
+    switch (sqlite3_column_type(statement_, column)) {
+      case SQLITE_INTEGER: {
+        const sqlite3_int64 number = sqlite3_column_int64(statement_, column);
+        return std::in_range<int>(number) ? Preference(static_cast<int>(number)) : Preference();
+      }
+      case SQLITE_FLOAT: return sqlite3_column_double(statement_, column);
+      case SQLITE_TEXT: return Text(column);
+      default: return {};
+    }
+  }
+
+ private:
+  sqlite3* database_;
+  sqlite3_stmt* statement_ = nullptr;
+};
+
+void Run(sqlite3* database, const char* sql) { Statement(database, sql).Step(); }
+
+}  // namespace
+
+PreferenceFile::FolderLock::FolderLock(const std::string& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) ThrowUnwritable(folder, error.message());
+  if (access(folder.c_str(), W_OK) != 0) ThrowUnwritable(folder, std::strerror(errno));
+  descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor_ < 0) ThrowUnwritable(folder, std::strerror(errno));
+  // The system drops the lock when the process ends, however it ends.
+  if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    close(descriptor_);
+    throw PreferencesError(fmt::format("The profile {} is in use by another running game.", folder));
+  }
+}
+
+PreferenceFile::FolderLock::~FolderLock() { close(descriptor_); }
+
+PreferenceFile::PreferenceFile(const std::string& folder)
+    : lock_(folder),
+      path_(std::filesystem::absolute(folder) / "prefs.db"),
+      database_(nullptr, sqlite3_close) {
+  sqlite3* database = nullptr;
+  const int result = sqlite3_open(path_.c_str(), &database);
+  database_.reset(database);
+  if (result != SQLITE_OK) ThrowUnwritable(path_, sqlite3_errstr(result));
+  if (sqlite3_db_readonly(database, "main") == 1) ThrowUnwritable(path_, "it is read-only");
+  sqlite3_busy_timeout(database, kBusyMilliseconds);
+
+  // Whatever is there must prove to be a saved game before anything is written to it.
+  const bool is_new = !Statement(database, "SELECT 1 FROM sqlite_master").Step();
+  if (!is_new) ReadAll();
+  Run(database, "PRAGMA journal_mode=WAL");
+  Run(database, "PRAGMA synchronous=FULL");
+  if (is_new) Run(database, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
+}
+
+PreferenceFile::Entries PreferenceFile::ReadAll() {
+  Entries entries;
+  Statement rows(database_.get(), "SELECT key, value FROM prefs");
+  while (rows.Step()) entries[rows.Text(0)] = rows.Column(1);
+  return entries;
+}
+
+void PreferenceFile::Write(const Changes& changes) {
+  sqlite3* database = database_.get();
+  Run(database, "BEGIN IMMEDIATE");
+  try {
+    for (const auto& [key, value] : changes) {
+      Statement change(database, value ? "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)"
+                                       : "DELETE FROM prefs WHERE key = ?");
+      change.Bind(1, key);
+      if (value) change.Bind(2, *value);
+      change.Step();
+    }
+    Run(database, "COMMIT");
+  } catch (const PreferencesError&) {
+    sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+}  // namespace fh
