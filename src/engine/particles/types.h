@@ -1,0 +1,7 @@
+#pragma once
+
+namespace fh {
+
+void AddParticleTypes();
+
+}  // namespace fh
