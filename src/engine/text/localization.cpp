@@ -34,7 +34,7 @@ std::string_view TakeUntil(std::string_view& text, char separator) {
 
 std::string WithLineBreaks(std::string_view cell) {
   std::string text(cell);
-  for (std::size_t at = 0; (at = text.find("\\n", at)) != text.npos;) text.replace(at, 2, "\n");
+  for (std::size_t at = 0; (at = text.find("\\n", at)) != text.npos;) text.erase(at, 1)[at] = '\n';
   return text;
 }
 
