@@ -27,6 +27,8 @@ class Component : public Referable {
   virtual void OnDisable() {}
   // Only for a component that was created.
   virtual void OnDestroy() {}
+  // The object has another parent, or another place among its siblings. Also before the component is created.
+  virtual void OnMovedInTree() {}
 
   // These reach every created component whose object is active.
   virtual void OnAppFocus(bool /*has_focus*/) {}

@@ -88,6 +88,7 @@ void Object::SetParent(Object* parent, Keep keep) {
   const Vec3 position = Position();
   const Quat rotation = Rotation();
   parent->Adopt(Detach());
+  for (const auto& component : components_) component->OnMovedInTree();
   if (keep == Keep::World) {
     SetPosition(position);
     SetRotation(rotation);
@@ -107,6 +108,7 @@ void Object::SetSiblingIndex(int index) {
   auto& siblings = parent.children_;
   std::rotate(siblings.begin() + std::clamp(index, 0, parent.ChildCount() - 1), siblings.end() - 1,
               siblings.end());
+  for (const auto& component : components_) component->OnMovedInTree();
 }
 
 bool Object::IsWithin(const Object& ancestor) const {

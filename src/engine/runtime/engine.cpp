@@ -3,11 +3,15 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/run_state.h"
 #include "engine/host/host.h"
+#include "engine/input/input.h"
 #include "engine/objects/component.h"
 #include "engine/objects/world.h"
 #include "engine/physics/types.h"
 #include "engine/time/time.h"
 #include "engine/time/timers.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/types.h"
 
 namespace fh {
 
@@ -18,6 +22,7 @@ Engine::Engine() {
   AddPhysicsTypes();
 
   // Interface.
+  AddInterfaceTypes();
 
   // Sound.
   ComponentTypes::Add<AudioSource>();
@@ -34,6 +39,8 @@ void Engine::Step(double real_seconds) {
   Host::DeliverMessages();
 
   // What the player did.
+  Input::BeginFrame();
+  EventSystem::Tick();
 
   // The game's own logic.
   World::Update();
@@ -46,6 +53,7 @@ void Engine::Step(double real_seconds) {
   World::LateUpdate();
 
   World::EndFrame();
+  Canvas::UpdateAll();
 }
 
 }  // namespace fh
