@@ -21,14 +21,14 @@ const Canvas* CanvasOn(const Object& object) {
 void TakeOver(const Object& object, Inherited& inherited) {
   RectTransform* rect = RectTransform::Of(&object);
   if (rect == nullptr) return;
-  for (const UIComponent* part : rect->Parts()) {
+  for (const UIElement* part : rect->Parts()) {
     if (part->IsEnabled()) part->HandDown(inherited);
   }
 }
 
 void Collect(const Object& object, const Inherited& inherited, std::vector<ShownGraphic>& graphics) {
   if (RectTransform* rect = RectTransform::Of(&object)) {
-    for (UIComponent* part : rect->Parts()) {
+    for (UIElement* part : rect->Parts()) {
       if (Graphic* graphic = part->AsGraphic(); graphic != nullptr && graphic->IsActiveAndEnabled())
         graphics.push_back({graphic, inherited});
     }
@@ -94,7 +94,7 @@ const Canvas& Canvas::Root() const {
 }
 
 void Canvas::OnEnable() {
-  UIComponent::OnEnable();
+  UIElement::OnEnable();
   enabled_canvases->push_back(this);
   covers_screen_ = !inWorld && &Root() == this;
   if (covers_screen_) FitScreen();

@@ -15,7 +15,7 @@ struct ShownGraphic {
   Inherited inherited;
 };
 
-class Canvas final : public UIComponent {
+class Canvas final : public UIElement {
  public:
   // The enabled roots and layers, on the screen or in the world, bottom first.
   static std::vector<Canvas*> ScreenLayers() { return Layers(false); }
@@ -68,7 +68,7 @@ class CanvasScaler final : public Component {
 };
 
 // Fades, disables or lets presses through all that is at and below its object.
-class CanvasGroup final : public UIComponent {
+class CanvasGroup final : public UIElement {
  public:
   void Describe(Fields& fields) override;
   void HandDown(Inherited& inherited) const override;
@@ -85,7 +85,7 @@ class CanvasGroup final : public UIComponent {
 };
 
 // Nothing at or below its object is drawn or pressed outside the upright box round its rectangle.
-class RectMask final : public UIComponent {
+class RectMask final : public UIElement {
  public:
   void HandDown(Inherited& inherited) const override;
 };

@@ -6,7 +6,7 @@
 
 namespace fh {
 
-class Graphic : public UIComponent {
+class Graphic : public UIElement {
  public:
   void Describe(Fields& fields) override {
     FIELD(color);
@@ -15,6 +15,8 @@ class Graphic : public UIComponent {
 
   Color GetColor() const { return color; }
   void SetColor(Color value) { color = value; }
+  float Alpha() const { return color.a; }
+  void SetAlpha(float alpha) { color.a = alpha; }
   // A control's state colours its graphics through this, apart from their own colours. It is multiplied in.
   Color Tint() const { return tint_; }
   void SetTint(Color tint) { tint_ = tint; }

@@ -31,7 +31,7 @@ constexpr auto NamesOf(Justify) {
   return std::to_array<std::string_view>({"start", "center", "end", "between", "evenly"});
 }
 
-class LayoutGroup : public UIComponent {
+class LayoutGroup : public UIElement {
  public:
   void Describe(Fields& fields) override;
 

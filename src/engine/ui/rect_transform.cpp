@@ -66,7 +66,7 @@ void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
 void RectTransform::SetPivot(Vec2 point) {
   if (std::exchange(pivot, point) == point) return;
   Changed();
-  for (UIComponent* part : Parts()) part->OnResize();
+  for (UIElement* part : Parts()) part->OnResize();
   AnchorChildren();
 }
 
@@ -108,7 +108,7 @@ Extent RectTransform::MeasureAxis(int axis, Measure measure) {
   if (const std::optional<float>& own = axis == 0 ? width : height) {
     extent = Extent::Exactly(*own);
   } else {
-    for (UIComponent* part : Parts()) {
+    for (UIElement* part : Parts()) {
       if (!part->IsEnabled()) continue;
       const Extent needed = measure(*part);
       extent = {std::max(extent.min, needed.min), std::max(extent.preferred, needed.preferred)};
@@ -119,14 +119,13 @@ Extent RectTransform::MeasureAxis(int axis, Measure measure) {
 }
 
 Extent RectTransform::MeasureWidth() {
-  if (!measured_width_)
-    measured_width_ = MeasureAxis(0, [](UIComponent& part) { return part.MeasureWidth(); });
+  if (!measured_width_) measured_width_ = MeasureAxis(0, [](UIElement& part) { return part.MeasureWidth(); });
   return *measured_width_;
 }
 
 Extent RectTransform::MeasureHeight(float at_width) {
   if (!measured_height_ || measured_at_width_ != at_width) {
-    measured_height_ = MeasureAxis(1, [&](UIComponent& part) { return part.MeasureHeight(at_width); });
+    measured_height_ = MeasureAxis(1, [&](UIElement& part) { return part.MeasureHeight(at_width); });
     measured_at_width_ = at_width;
   }
   return *measured_height_;
@@ -149,10 +148,10 @@ void RectTransform::MarkLayoutDirty() {
   }
 }
 
-std::span<UIComponent* const> RectTransform::Parts() {
+std::span<UIElement* const> RectTransform::Parts() {
   const auto components = GetObject().Components();
   for (; components_seen_ < components.size(); ++components_seen_) {
-    if (auto* part = dynamic_cast<UIComponent*>(components[components_seen_].get())) parts_.push_back(part);
+    if (auto* part = dynamic_cast<UIElement*>(components[components_seen_].get())) parts_.push_back(part);
   }
   return parts_;
 }
@@ -174,7 +173,7 @@ void RectTransform::OnMovedInTree() {
 
 bool RectTransform::IsArranged() const {
   RectTransform* parent = ignoreLayout ? nullptr : Parent();
-  return parent != nullptr && std::ranges::any_of(parent->Parts(), [](const UIComponent* part) {
+  return parent != nullptr && std::ranges::any_of(parent->Parts(), [](const UIElement* part) {
            return part->IsEnabled() && part->ArrangesChildren();
          });
 }
@@ -220,7 +219,7 @@ void RectTransform::MoveTo(Vec2 place) {
 void RectTransform::Resize(Vec2 size) {
   if (std::exchange(size_, size) == size) return;
   is_dirty_ = true;
-  for (UIComponent* part : Parts()) part->OnResize();
+  for (UIElement* part : Parts()) part->OnResize();
   AnchorChildren();
 }
 
@@ -234,7 +233,7 @@ void RectTransform::LayOut() {
   if (!is_dirty_) return;
   if (!IsArranged()) FitContent();
   is_dirty_ = false;
-  for (UIComponent* part : Parts()) {
+  for (UIElement* part : Parts()) {
     if (part->IsEnabled()) Guarded(part, [&] { part->Arrange(); });
   }
   const Object& object = GetObject();

@@ -13,7 +13,7 @@
 
 #include <vector>
 
-#include "engine/ui/ui_component.h"
+#include "engine/ui/ui_element.h"
 
 namespace fh {
 
@@ -72,7 +72,7 @@ class RectTransform final : public Component {
   void MarkLayoutDirty();
 
   // The object's interface components, enabled or not.
-  std::span<UIComponent* const> Parts();
+  std::span<UIElement* const> Parts();
 
   void OnCreate() override;
   void OnEnable() override;
@@ -115,7 +115,7 @@ class RectTransform final : public Component {
   bool is_dirty_ = true;
   bool is_queued_ = false;
   Ref<RectTransform> last_parent_;
-  std::vector<UIComponent*> parts_;
+  std::vector<UIElement*> parts_;
   std::size_t components_seen_ = 0;
 };
 

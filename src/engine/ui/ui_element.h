@@ -29,7 +29,7 @@ struct Inherited {
   std::optional<Rect> clip;
 };
 
-class UIComponent : public Component {
+class UIElement : public Component {
  public:
   // Added to the object when it has none.
   RectTransform& GetRectTransform() const;
