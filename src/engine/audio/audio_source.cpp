@@ -4,29 +4,13 @@ namespace fh {
 
 void AudioSource::Describe(Fields& fields) {
   FIELD(clip);
-  FIELD(loop);
-  FIELD(playOnEnable);
   FIELD(volume);
-  FIELD(mute);
-}
-
-void AudioSource::OnEnable() {
-  if (playOnEnable) Play();
+  FIELD(loop);
 }
 
 void AudioSource::Play() {
   Stop();
-  if (!clip.empty() && IsActiveAndEnabled()) voice_ = Audio::Play(clip, {AudibleVolume(), loop});
-}
-
-void AudioSource::SetVolume(float new_volume) {
-  volume = new_volume;
-  voice_.SetVolume(AudibleVolume());
-}
-
-void AudioSource::SetMuted(bool is_muted) {
-  mute = is_muted;
-  voice_.SetVolume(AudibleVolume());
+  if (!clip.empty() && IsActiveAndEnabled()) voice_ = Audio::Play(clip, {volume, loop});
 }
 
 }  // namespace fh

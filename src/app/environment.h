@@ -1,0 +1,13 @@
+// What the user's environment says where no option does.
+#pragma once
+
+#include <string>
+
+namespace fh {
+
+// The locale's language, as a tag of Application::SystemLanguage().
+std::string LanguageOfLocale();
+// $XDG_DATA_HOME/fieldhouse.
+std::string DefaultProfile();
+
+}  // namespace fh
