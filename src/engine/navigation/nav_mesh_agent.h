@@ -31,7 +31,8 @@ class NavMeshAgent final : public Component {
   // Stops, and puts the object there.
   void Warp(Vec3 position);
 
-  bool IsWalking() const { return destination_.has_value(); }
+  // Also while it waits as near as it can get to a destination that cannot be reached.
+  bool HasDestination() const { return destination_.has_value(); }
   bool IsOnNavMesh() const;
 
  private:
@@ -40,11 +41,15 @@ class NavMeshAgent final : public Component {
   static void StepAll();
   void Step(float seconds);
   void Plan(Vec3 from);
-  void Face(Vec3 direction, float seconds);
+  void BeginLeg(Vec3 from);
+  void Turn(float seconds);
 
   std::optional<Vec3> destination_;
   // The corners still ahead, the next one last.
   std::vector<Vec3> corners_;
+  // Degrees about Y: where it faces, and where the next corner lies.
+  float heading_ = 0;
+  float bearing_ = 0;
   // What the corners were found for.
   std::optional<int> planned_version_;
   AreaMask planned_mask_ = kAllAreas;
