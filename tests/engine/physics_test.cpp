@@ -12,7 +12,9 @@ TEST_F(Picking, ARayHitsTheNearestEnabledBoxOfItsLayers) {
     { name = "Near", pos = { 0, 0, 10 }, components = { { "BoxCollider", center = { 0, 0, 1 } } } },
     { name = "Plank", pos = { 1, 0, 5 }, rot = { 0, 45, 0 }, components = { { "BoxCollider", size = { 0.2, 1, 4 } } } } })");
   const Ray ray{{-0.45f, 0, 0}, kForward};
-  const auto name = [&](unsigned layers) { return Physics::Raycast(ray, layers)->collider->GetObject().Name(); };
+  const auto name = [&](unsigned layers) {
+    return Physics::Raycast(ray, layers)->collider->GetObject().Name();
+  };
 
   EXPECT_EQ(name(~0u), "Plank");
   boxes.Find("Plank")->SetActive(false);

@@ -44,7 +44,8 @@ void GroundGrid::PaintInside(const NavShape& shape, Paint paint) {
     const float z = CenterOf({0, row}).y;
     crossings.clear();
     for (Vec2 a = points.back(); const Vec2 b : points) {
-      if ((a.y > z) != (b.y > z)) crossings.push_back(first_column_from(Lerp(a.x, b.x, (z - a.y) / (b.y - a.y))));
+      if ((a.y > z) != (b.y > z))
+        crossings.push_back(first_column_from(Lerp(a.x, b.x, (z - a.y) / (b.y - a.y))));
       a = b;
     }
     std::ranges::sort(crossings);
@@ -84,7 +85,8 @@ GroundGrid GroundGrid::OfWorld() {
   }
   for (const NavArea* area : EnabledShapes<NavArea>()) {
     if (area->area < 0 || area->area >= NavArea::kKinds) {
-      throw std::runtime_error(fmt::format("{}: there is no area kind {}", area->GetObject().Path(), area->area));
+      throw std::runtime_error(
+          fmt::format("{}: there is no area kind {}", area->GetObject().Path(), area->area));
     }
     grid.PaintInside(*area, [&](std::size_t cell, Vec2) {
       if (grid.areas_[cell] != kBlocked) grid.areas_[cell] = area->area;

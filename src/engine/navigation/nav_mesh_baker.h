@@ -9,8 +9,8 @@ namespace fh {
 
 class GroundGrid;
 
-// Flat at height 0. A polygon's area is its kind, and its flags that kind's bit. Null when nothing is walkable;
-// throws when the bake fails.
+// Flat at height 0. A polygon's area is its kind, and its flags that kind's bit. Null when nothing is
+// walkable; throws when the bake fails.
 std::shared_ptr<dtNavMesh> BakeNavMesh(const GroundGrid& grid);
 
 }  // namespace fh

@@ -59,7 +59,8 @@ NavPath PathFinder::FindPath(Vec3 from, Vec3 to, AreaMask mask) const {
   filter.setIncludeFlags(mask | 1 << start->area);
   const std::optional<Place> end = Nearest(to, filter);
   if (!end) return {};
-  if ((mask >> start->area & 1) == 0 && end->area != start->area) filter.setAreaCost(start->area, kTrespassCost);
+  if ((mask >> start->area & 1) == 0 && end->area != start->area)
+    filter.setAreaCost(start->area, kTrespassCost);
 
   std::array<dtPolyRef, kMostPolygons> corridor;
   int polygons = 0;

@@ -4,6 +4,8 @@
 #include "engine/core/run_state.h"
 #include "engine/host/host.h"
 #include "engine/input/input.h"
+#include "engine/navigation/navigation.h"
+#include "engine/navigation/types.h"
 #include "engine/objects/component.h"
 #include "engine/objects/world.h"
 #include "engine/physics/types.h"
@@ -19,6 +21,7 @@ Engine::Engine() {
   // Drawing.
 
   // Animation, navigation and picking.
+  AddNavigationTypes();
   AddPhysicsTypes();
 
   // Interface.
@@ -48,6 +51,7 @@ void Engine::Step(double real_seconds) {
   Routines::Tick();
 
   // What moves by itself.
+  Navigation::Tick();
 
   // What follows from where things now are.
   World::LateUpdate();
