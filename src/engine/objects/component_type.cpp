@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/core/run_state.h"
+#include "engine/core/value.h"
 
 namespace fh {
 namespace {
@@ -26,9 +27,10 @@ void ComponentTypes::Add(std::string_view name, const ComponentType& type) {
   (*types)[std::string(name)] = &type;
 }
 
-const ComponentType* ComponentTypes::Find(std::string_view name) {
+const ComponentType& ComponentTypes::Require(std::string_view name) {
   const auto found = types->find(name);
-  return found == types->end() ? nullptr : found->second;
+  if (found == types->end()) throw ValueError("unknown component '" + std::string(name) + "'");
+  return *found->second;
 }
 
 }  // namespace fh

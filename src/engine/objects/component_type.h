@@ -50,7 +50,8 @@ class ComponentTypes {
     Add(name, TypeOf<T>());
   }
 
-  static const ComponentType* Find(std::string_view name);
+  // Throws ValueError for a name that was not added.
+  static const ComponentType& Require(std::string_view name);
 
  private:
   static void Add(std::string_view name, const ComponentType& type);

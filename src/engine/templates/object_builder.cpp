@@ -84,9 +84,7 @@ class Builder final : public Binder {
   void AddComponent(const Value& description, Object& object) {
     const std::string& name =
         (description.IsString() ? description : ExactItems(description, 1)[0]).AsString();
-    const ComponentType* type = ComponentTypes::Find(name);
-    if (type == nullptr) throw ValueError(fmt::format("unknown component '{}'", name));
-    Component& component = object.Add(*type);
+    Component& component = object.Add(ComponentTypes::Require(name));
     std::vector<Value::Member> fields;
     if (!description.IsString()) {
       component.SetEnabled(ValueOr(description["enabled"], true));

@@ -1,0 +1,22 @@
+#include "framework/types.h"
+
+#include "framework/base_component.h"
+#include "framework/data_nodes/data_node_component.h"
+#include "framework/entities/entity_component.h"
+#include "framework/events/event_component.h"
+#include "framework/forms/ui_component.h"
+#include "framework/procedures/procedure_component.h"
+#include "framework/resources/resource_component.h"
+#include "framework/scenes/scene_component.h"
+#include "framework/unused_services.h"
+
+namespace fh {
+
+void AddFrameworkTypes() {
+  ComponentTypes::Add<BaseComponent, DataNodeComponent, EntityComponent, EventComponent, ProcedureComponent,
+                      ResourceComponent, SceneComponent, UIComponent>();
+  ComponentTypes::Add<ConfigComponent, DebuggerComponent, DownloadComponent, FsmComponent, NetworkComponent,
+                      ObjectPoolComponent, WebRequestComponent>();
+}
+
+}  // namespace fh
