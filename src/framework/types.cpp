@@ -8,13 +8,15 @@
 #include "framework/procedures/procedure_component.h"
 #include "framework/resources/resource_component.h"
 #include "framework/scenes/scene_component.h"
+#include "framework/settings/setting_component.h"
+#include "framework/sounds/sound_component.h"
 #include "framework/unused_services.h"
 
 namespace fh {
 
 void AddFrameworkTypes() {
   ComponentTypes::Add<BaseComponent, DataNodeComponent, EntityComponent, EventComponent, ProcedureComponent,
-                      ResourceComponent, SceneComponent, UIComponent>();
+                      ResourceComponent, SceneComponent, SettingComponent, SoundComponent, UIComponent>();
   ComponentTypes::Add<ConfigComponent, DebuggerComponent, DownloadComponent, FsmComponent, NetworkComponent,
                       ObjectPoolComponent, WebRequestComponent>();
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/types.h"
+#include "engine/tweens/tween.h"
 
 namespace fh {
 
@@ -52,6 +53,7 @@ void Engine::Step(double real_seconds) {
 
   // What moves by itself.
   Navigation::Tick();
+  Tween::Tick();
 
   // What follows from where things now are.
   World::LateUpdate();

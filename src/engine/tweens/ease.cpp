@@ -16,7 +16,9 @@ float Back(float t) {
 // A fall and three bounces, each a quarter as high as the one before.
 float Bounce(float t) {
   const float time = t * 2.75f;
-  const auto arc = [time](float top_time, float height) { return 1 - height + std::pow(time - top_time, 2.f); };
+  const auto arc = [time](float top_time, float height) {
+    return 1 - height + std::pow(time - top_time, 2.f);
+  };
   if (time < 1) return arc(0, 1);
   if (time < 2) return arc(1.5f, 1 / 4.f);
   if (time < 2.5f) return arc(2.25f, 1 / 16.f);

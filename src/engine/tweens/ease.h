@@ -7,12 +7,24 @@
 namespace fh {
 
 enum class Ease {
-  Linear, InQuad, OutQuad, InOutQuad, OutCubic, OutQuart, InOutSine, InCirc, InBack, OutBack, OutBounce, OutElastic
+  Linear,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  OutCubic,
+  OutQuart,
+  InOutSine,
+  InCirc,
+  InBack,
+  OutBack,
+  OutBounce,
+  OutElastic
 };
 
 constexpr auto NamesOf(Ease) {
   return std::to_array<std::string_view>({"linear", "inQuad", "outQuad", "inOutQuad", "outCubic", "outQuart",
-      "inOutSine", "inCirc", "inBack", "outBack", "outBounce", "outElastic"});
+                                          "inOutSine", "inCirc", "inBack", "outBack", "outBounce",
+                                          "outElastic"});
 }
 
 float Eased(Ease ease, float t);

@@ -33,7 +33,8 @@ class Tween {
   template <class T, class Get, class Set>
   static Tween To(Referable* owner, Get get, Set set, T to, float seconds) {
     const auto from = std::make_shared<T>();
-    return Custom(owner, seconds, [=] { *from = get(); }, [=](float t) { set(t == 1 ? to : Lerp(*from, to, t)); });
+    return Custom(
+        owner, seconds, [=] { *from = get(); }, [=](float t) { set(t == 1 ? to : Lerp(*from, to, t)); });
   }
   static Tween Delay(Referable* owner, float seconds, Action action);
 
@@ -50,19 +51,22 @@ class Tween {
   // For a rectangle. Its object is the owner, as for the other moves.
   template <class Target>
   static Tween AnchoredMove(Target& rect, Vec2 to, float seconds) {
-    return To(&rect.GetObject(), [&rect] { return rect.AnchoredPosition(); },
-              [&rect](Vec2 position) { rect.SetAnchoredPosition(position); }, to, seconds);
+    return To(
+        &rect.GetObject(), [&rect] { return rect.AnchoredPosition(); },
+        [&rect](Vec2 position) { rect.SetAnchoredPosition(position); }, to, seconds);
   }
   // For a graphic or a canvas group.
   template <class Target>
   static Tween Fade(Target& target, float to, float seconds) {
-    return To(&target, [&target] { return target.Alpha(); }, [&target](float alpha) { target.SetAlpha(alpha); }, to,
-              seconds);
+    return To(
+        &target, [&target] { return target.Alpha(); }, [&target](float alpha) { target.SetAlpha(alpha); }, to,
+        seconds);
   }
   template <class Target>
   static Tween Tint(Target& target, Color to, float seconds) {
-    return To(&target, [&target] { return target.GetColor(); }, [&target](Color color) { target.SetColor(color); },
-              to, seconds);
+    return To(
+        &target, [&target] { return target.GetColor(); }, [&target](Color color) { target.SetColor(color); },
+        to, seconds);
   }
 
   // A sequence takes over the tweens put in it; one whose own owner has gone is passed over.

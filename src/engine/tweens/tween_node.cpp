@@ -45,7 +45,8 @@ void TweenNode::Seek(double seconds) {
 }
 
 void TweenNode::SeekInLoop(double seconds) {
-  if (apply && owner) apply(Eased(ease, duration > 0 ? static_cast<float>(seconds / duration) : seconds >= 0));
+  if (apply && owner)
+    apply(Eased(ease, duration > 0 ? static_cast<float>(seconds / duration) : seconds >= 0));
   const auto seek = [seconds](const Part& part) { part.node->Seek(seconds - part.start); };
   // Where two parts change the same thing, the one nearer to the new moment must have the last word.
   if (std::exchange(position_in_loop_, seconds) <= seconds) {

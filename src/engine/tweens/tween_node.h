@@ -1,4 +1,5 @@
-// One tween or sequence, as a function of time that can be sought forwards and backwards. Tween is its handle.
+// One tween or sequence, as a function of time that can be sought forwards and backwards. Tween is its
+// handle.
 #pragma once
 
 #include <memory>

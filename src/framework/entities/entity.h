@@ -1,6 +1,6 @@
 // An entity is one showing of a pooled object, known by a serial id. A Ref to an Entity or to its logic is to
-// that one showing: it goes empty when the entity is hidden, as does everything that the logic owns, and never
-// reaches the object's next use.
+// that one showing: it goes empty when the entity is hidden, as does everything that the logic owns, and
+// never reaches the object's next use.
 #pragma once
 
 #include <string>

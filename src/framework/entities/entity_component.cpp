@@ -21,10 +21,11 @@ void EntityComponent::ShowEntity(int id, const ComponentType& logic, std::string
     Log::Error("Entity id '{}' is already in use.", id);
     return;
   }
-  const auto later = std::ranges::find_if(
-      loading_, [&](const Request& other) { return other.frame == Time::Frame() && other.priority < priority; });
-  loading_.insert(later,
-                  {id, &logic, std::move(asset), std::move(group), priority, std::move(userData), Time::Frame()});
+  const auto later = std::ranges::find_if(loading_, [&](const Request& other) {
+    return other.frame == Time::Frame() && other.priority < priority;
+  });
+  loading_.insert(
+      later, {id, &logic, std::move(asset), std::move(group), priority, std::move(userData), Time::Frame()});
 }
 
 bool EntityComponent::IsLoadingEntity(int id) const {

@@ -29,12 +29,12 @@ void UIComponent::OnCreate() {
   RepeatTimer("Trim", InstancePool::kTrimSeconds, InstancePool::kTrimSeconds, [this] { pool_.Trim(); });
 }
 
-int UIComponent::OpenUIForm(std::string asset, std::string_view group, bool pauseCoveredUIForm, bool useBackKey,
-                            UserData userData) {
+int UIComponent::OpenUIForm(std::string asset, std::string_view group, bool pauseCoveredUIForm,
+                            bool useBackKey, UserData userData) {
   const int serial_id = ++last_serial_id_;
   if (const Ref<UIGroup> found = GetUIGroup(group)) {
-    loading_.push_back(
-        {serial_id, std::move(asset), found, pauseCoveredUIForm, useBackKey, std::move(userData), Time::Frame()});
+    loading_.push_back({serial_id, std::move(asset), found, pauseCoveredUIForm, useBackKey,
+                        std::move(userData), Time::Frame()});
   } else {
     Log::Error("There is no form group '{}' for '{}'.", group, asset);
   }
@@ -87,7 +87,8 @@ UIForm& UIComponent::Instantiate(const Request& request) {
 }
 
 void UIComponent::CloseUIForm(int serialId) {
-  if (std::erase_if(loading_, [=](const Request& request) { return request.serial_id == serialId; }) > 0) return;
+  if (std::erase_if(loading_, [=](const Request& request) { return request.serial_id == serialId; }) > 0)
+    return;
   const Ref<UIForm> closed = GetUIForm(serialId);
   if (!closed) {
     Log::Error("Can not find UI form '{}'.", serialId);
@@ -138,7 +139,8 @@ bool UIComponent::IsLoadingUIForm(std::string_view asset) const {
 
 std::vector<Ref<UIForm>> UIComponent::GetAllLoadedUIForms() const {
   std::vector<Ref<UIForm>> forms;
-  for (const Ref<UIGroup>& group : groups_) forms.insert(forms.end(), group->forms_.begin(), group->forms_.end());
+  for (const Ref<UIGroup>& group : groups_)
+    forms.insert(forms.end(), group->forms_.begin(), group->forms_.end());
   return forms;
 }
 

@@ -1,5 +1,5 @@
-// Opens and closes forms by serial id. A form finishes loading in a later frame, never inside the call, pooled
-// or not; one whose template is broken is logged and is simply no longer loading.
+// Opens and closes forms by serial id. A form finishes loading in a later frame, never inside the call,
+// pooled or not; one whose template is broken is logged and is simply no longer loading.
 #pragma once
 
 #include <deque>

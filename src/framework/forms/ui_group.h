@@ -1,4 +1,5 @@
-// A group is a stack of forms at one depth. It keeps each form told of its depth, and of being covered or paused.
+// A group is a stack of forms at one depth. It keeps each form told of its depth, and of being covered or
+// paused.
 #pragma once
 
 #include <string>

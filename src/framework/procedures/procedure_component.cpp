@@ -4,7 +4,9 @@
 
 namespace fh {
 
-void ProcedureBase::ChangeState(ProcedureBase& next) { GetObject().Require<ProcedureComponent>().Enter(next); }
+void ProcedureBase::ChangeState(ProcedureBase& next) {
+  GetObject().Require<ProcedureComponent>().Enter(next);
+}
 
 void ProcedureComponent::OnStart() { Enter(GetObject().Require<ProcedureBase>()); }
 

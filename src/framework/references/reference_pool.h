@@ -1,5 +1,5 @@
-// Start data and events are short-lived and many, so they come from a pool, in an owning handle that gives them
-// back by itself. One that comes out of the pool is as good as new.
+// Start data and events are short-lived and many, so they come from a pool, in an owning handle that gives
+// them back by itself. One that comes out of the pool is as good as new.
 #pragma once
 
 #include <memory>

@@ -1,5 +1,5 @@
-// What the caller hands to an entity or a form that it shows: a pooled record, a plain value, or nothing. It is
-// kept until that entity is hidden or that form closed, and then goes back to the pool.
+// What the caller hands to an entity or a form that it shows: a pooled record, a plain value, or nothing. It
+// is kept until that entity is hidden or that form closed, and then goes back to the pool.
 #pragma once
 
 #include <optional>
