@@ -16,7 +16,8 @@ using testing::ElementsAre;
 
 struct Walker : EntityLogic {
   void OnShow(const UserData& userData) override {
-    if (userData.Get<std::string>() == "leave") FrameworkComponent::Find<EntityComponent>()->HideEntity(GetEntity());
+    if (userData.Get<std::string>() == "leave")
+      FrameworkComponent::Find<EntityComponent>()->HideEntity(GetEntity());
   }
   void OnUpdate(float, float) override { ++updates; }
 
@@ -25,7 +26,9 @@ struct Walker : EntityLogic {
 
 struct Page : UIFormLogic {
   void OnReveal() override { ++reveals; }
-  void OnDepthChanged(int uiGroupDepth, int depthInUIGroup) override { depth = {uiGroupDepth, depthInUIGroup}; }
+  void OnDepthChanged(int uiGroupDepth, int depthInUIGroup) override {
+    depth = {uiGroupDepth, depthInUIGroup};
+  }
 
   int reveals = 0;
   std::pair<int, int> depth;
@@ -63,8 +66,8 @@ class Services : public EngineTest {
                                           std::move(data));
   }
   int Open(std::string_view group, bool pauses = false) {
-    return Service<UIComponent>().OpenUIForm(Write("Page.lua", "return { components = { 'Page' } }"), group, pauses,
-                                             true, {});
+    return Service<UIComponent>().OpenUIForm(Write("Page.lua", "return { components = { 'Page' } }"), group,
+                                             pauses, true, {});
   }
   static Page& PageOf(int id) { return *Service<UIComponent>().GetUIForm(id)->LogicAs<Page>(); }
 
@@ -118,7 +121,8 @@ TEST_F(Services, FormsStackWithinTheirGroup) {
   const int over = Open("Low", true);
   EXPECT_TRUE(ui.GetAllLoadedUIForms().empty());
   Step();
-  EXPECT_THAT(ui.GetAllLoadedUIForms(), ElementsAre(ui.GetUIForm(high), ui.GetUIForm(over), ui.GetUIForm(under)));
+  EXPECT_THAT(ui.GetAllLoadedUIForms(),
+              ElementsAre(ui.GetUIForm(high), ui.GetUIForm(over), ui.GetUIForm(under)));
   EXPECT_EQ(PageOf(over).depth, std::pair(0, 2));
   EXPECT_FALSE(PageOf(under).Visible());
 

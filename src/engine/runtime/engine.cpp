@@ -11,10 +11,10 @@
 #include "engine/physics/types.h"
 #include "engine/time/time.h"
 #include "engine/time/timers.h"
+#include "engine/tweens/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/types.h"
-#include "engine/tweens/tween.h"
 
 namespace fh {
 
