@@ -7,9 +7,22 @@
 #include <typeindex>
 
 #include "framework/data_tables/data_table.h"
-#include "framework/framework_component.h"
+#include "framework/events/event_component.h"
 
 namespace fh {
+
+struct LoadDataTableEventArgs : GameEventArgs {
+  std::string DataTableName;
+  std::string DataTableAssetName;
+  // Whoever asked, so that a handler can tell its own loads from another's.
+  const void* UserData = nullptr;
+};
+
+struct LoadDataTableSuccessEventArgs : LoadDataTableEventArgs {};
+
+struct LoadDataTableFailureEventArgs : LoadDataTableEventArgs {
+  std::string ErrorMessage;
+};
 
 class DataTableComponent : public FrameworkComponent {
  public:
