@@ -2,6 +2,7 @@
 
 #include "framework/base_component.h"
 #include "framework/data_nodes/data_node_component.h"
+#include "framework/data_tables/data_table_component.h"
 #include "framework/entities/entity_component.h"
 #include "framework/events/event_component.h"
 #include "framework/forms/ui_component.h"
@@ -15,8 +16,9 @@
 namespace fh {
 
 void AddFrameworkTypes() {
-  ComponentTypes::Add<BaseComponent, DataNodeComponent, EntityComponent, EventComponent, ProcedureComponent,
-                      ResourceComponent, SceneComponent, SettingComponent, SoundComponent, UIComponent>();
+  ComponentTypes::Add<BaseComponent, DataNodeComponent, DataTableComponent, EntityComponent, EventComponent,
+                      ProcedureComponent, ResourceComponent, SceneComponent, SettingComponent, SoundComponent,
+                      UIComponent>();
   ComponentTypes::Add<ConfigComponent, DebuggerComponent, DownloadComponent, FsmComponent, NetworkComponent,
                       ObjectPoolComponent, WebRequestComponent>();
 }

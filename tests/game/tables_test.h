@@ -15,7 +15,8 @@ class TablesTest : public EngineTest {
   }
 
   void LoadAllTables() {
-    for (const auto& names : {DataTableExtension::DataTableNames(), DataTableExtension::SportDataTableNames()}) {
+    for (const auto& names :
+         {DataTableExtension::DataTableNames(), DataTableExtension::SportDataTableNames()}) {
       for (const std::string& name : names) DataTableExtension::LoadDataTable(tables, name);
     }
     FinishLoading();

@@ -25,7 +25,8 @@ void DataTableComponent::LoadDataTable(std::unique_ptr<DataTableBase> table, std
   StartRoutine(Load(std::move(table), std::move(asset), user_data));
 }
 
-Routine DataTableComponent::Load(std::unique_ptr<DataTableBase> table, std::string asset, const void* user_data) {
+Routine DataTableComponent::Load(std::unique_ptr<DataTableBase> table, std::string asset,
+                                 const void* user_data) {
   co_await NextFrame();
   EventComponent& events = *Find<EventComponent>();
   const std::string name = table->Name();

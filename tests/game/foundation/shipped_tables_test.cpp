@@ -57,7 +57,8 @@ class ShippedTables : public TablesTest {
 TEST_F(ShippedTables, EveryFileIsListedAndLoads) {
   const auto files = Assets::List("Assets/GameMain/DataTables", ".txt");
   EXPECT_THAT(files, SizeIs(94));
-  for (const std::string& file : files) EXPECT_TRUE(tables.HasDataTable(AssetUtility::GetAssetName(file))) << file;
+  for (const std::string& file : files)
+    EXPECT_TRUE(tables.HasDataTable(AssetUtility::GetAssetName(file))) << file;
 }
 
 TEST_F(ShippedTables, TablesThatAreWalkedOrDrawnFromHaveNoGaps) {
@@ -74,7 +75,8 @@ TEST_F(ShippedTables, TablesThatAreWalkedOrDrawnFromHaveNoGaps) {
 TEST_F(ShippedTables, EveryRebirthLevelHasItsVenue) {
   for (const DRRebronData& row : Table<DRRebronData>()) {
     SCOPED_TRACE(row.Id);
-    EXPECT_THAT((std::vector{row.EntityId, row.LockersId, row.BusId, row.GatesId, row.VendingsId}), Each(IsEntity()));
+    EXPECT_THAT((std::vector{row.EntityId, row.LockersId, row.BusId, row.GatesId, row.VendingsId}),
+                Each(IsEntity()));
     EXPECT_THAT(row.CarIds, Each(IsEntity()));
     EXPECT_THAT(row.LockerPlaneIds, Each(IsEntity()));
     EXPECT_THAT(row.LockerPlaneIds, SizeIs(Ge(Table<DRLockerData>().MaxIdDataRow()->EntityLv)));
@@ -154,7 +156,8 @@ TEST_F(ShippedTables, GoalsAndTeamsNameRowsThatExist) {
     EXPECT_TRUE(of_a_sport ? IsSport(ToSportEnum(task.BuildId)) : task.BuildId == -1) << task.Id;
   }
   for (const DRSevenActivityTask& day : Table<DRSevenActivityTask>()) {
-    for (const int task : day.ActivityDate) EXPECT_TRUE(Table<DRSevenActivityTaskConfig>().HasDataRow(task)) << task;
+    for (const int task : day.ActivityDate)
+      EXPECT_TRUE(Table<DRSevenActivityTaskConfig>().HasDataRow(task)) << task;
   }
   for (const DRTeamInformation& team : Table<DRTeamInformation>()) {
     EXPECT_THAT(team.TeamLogo, SizeIs(Ge(8)));
@@ -198,7 +201,8 @@ TEST_P(ShippedSportTables, UpgradesRunWithoutGapsToTheHighestLimit) {
   const auto& levels = Own<DRSportBase>("Base");
   ExpectIdsWithoutGaps(levels, 0);
   ExpectPricedUpToTheLast(levels, &DRSportBase::UpgradePrice);
-  EXPECT_GE(MaxLevel(), Table<DRRebronData>().MaxIdDataRow()->VenueLevelLimits.at(SportNumber(GetParam()) - 1));
+  EXPECT_GE(MaxLevel(),
+            Table<DRRebronData>().MaxIdDataRow()->VenueLevelLimits.at(SportNumber(GetParam()) - 1));
   ExpectIdsWithoutGaps(Own<DRSportEquipment>("Equipment"), 1);
   ExpectPricedUpToTheLast(Own<DRSportEquipment>("Equipment"), &DRSportEquipment::UnlockPrice);
   ExpectIdsWithoutGaps(Own<DRSportCoach>("Coach"), 0);

@@ -62,7 +62,8 @@ TEST_F(TableLoading, AMissingOrMalformedTableFailsWholeAndAlone) {
   WriteAndLoad("Customer", "\t1\t\t10\n");
   FinishLoading();
 
-  EXPECT_THAT(failures, ElementsAre(HasSubstr("Entity"), AllOf(HasSubstr("GateUnlock"), HasSubstr("line 2: cell 4"))));
+  EXPECT_THAT(failures,
+              ElementsAre(HasSubstr("Entity"), AllOf(HasSubstr("GateUnlock"), HasSubstr("line 2: cell 4"))));
   EXPECT_THAT(loaded, ElementsAre("Customer"));
   EXPECT_THROW(Table<DRGateUnlock>(), std::logic_error);
 }
