@@ -32,9 +32,8 @@ Object* NearestWith(Object* object, Accepts accepts) {
   return nullptr;
 }
 
-template <class Handler>
-Object* NearestWith(Object* object) {
-  return NearestWith<Handler>(object, [](const Handler&) { return true; });
+Object* PressTaker(Object* hit) {
+  return NearestWith<PointerHandler>(hit, [](const PointerHandler& handler) { return handler.TakesPress(); });
 }
 
 template <class Handler>
@@ -48,7 +47,7 @@ void Send(const Ref<Object>& object, void (Handler::*hook)(const PointerEvent&),
 }
 
 bool IsOver(const Ref<Object>& pressed, Vec2 screen_point) {
-  return pressed && pressed == NearestWith<PointerHandler>(EventSystem::ObjectAt(screen_point));
+  return pressed && pressed == PressTaker(EventSystem::ObjectAt(screen_point));
 }
 
 }  // namespace
@@ -79,7 +78,7 @@ Object* EventSystem::ObjectAt(Vec2 screen_point) {
 
 Object* EventSystem::PressTargetAt(Vec2 screen_point) {
   Object* hit = ObjectAt(screen_point);
-  Object* handler = NearestWith<PointerHandler>(hit);
+  Object* handler = PressTaker(hit);
   return handler != nullptr ? handler : hit;
 }
 
@@ -99,7 +98,7 @@ void EventSystem::Tick() {
     const PointerEvent event{.position = Input::WheelPosition(),
                              .scroll = Input::Wheel(),
                              .target = GraphicAt(Input::WheelPosition())};
-    Send(NearestWith<ScrollHandler>(event.target.Get()), &ScrollHandler::OnScroll, event);
+    Send(NearestWith<ScrollHandler>(event.target.Get(), [](const ScrollHandler&) { return true; }), &ScrollHandler::OnScroll, event);
   }
 }
 
@@ -126,7 +125,7 @@ void EventSystem::Follow(const Touch& touch) {
 
 void EventSystem::Press(Pointer& pointer) {
   pointer.event.target = ObjectAt(pointer.event.position);
-  pointer.pressed = NearestWith<PointerHandler>(pointer.event.target.Get());
+  pointer.pressed = PressTaker(pointer.event.target.Get());
   Send(pointer.pressed, &PointerHandler::OnPointerDown, pointer.event);
 }
 

@@ -210,10 +210,9 @@ void GridLayout::Describe(Fields& fields) {
   FIELD(justify);
 }
 
-void GridLayout::SetCells(int column_count, Vec2 cell_size) {
-  columns = column_count;
-  cellWidth = cell_size.x;
-  cellHeight = cell_size.y;
+void GridLayout::SetColumns(int count, float cell_width) {
+  columns = count;
+  cellWidth = cell_width;
   GetRectTransform().MarkLayoutDirty();
 }
 

@@ -110,7 +110,7 @@ class StackLayout : public LayoutGroup {
 class GridLayout : public LayoutGroup {
  public:
   void Describe(Fields& fields) override;
-  void SetCells(int column_count, Vec2 cell_size);
+  void SetColumns(int count, float cell_width);
 
  private:
   Extent InnerWidth(ItemList items) const override;

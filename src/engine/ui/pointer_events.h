@@ -24,6 +24,8 @@ struct PointerEvent {
 
 class PointerHandler {
  public:
+  // If not, the next handler above is asked.
+  virtual bool TakesPress() const { return true; }
   virtual void OnPointerDown(const PointerEvent&) {}
   // Follows every OnPointerDown while the component is enabled: on release, wherever that is, and also when a
   // drag handler above takes the pointer over or input is switched off.

@@ -1,6 +1,11 @@
 #include "engine/ui/types.h"
 
+#include "engine/animation/animated_properties.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/controls/slider.h"
+#include "engine/ui/physics_raycaster.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_group.h"
@@ -10,6 +15,11 @@ namespace fh {
 void AddInterfaceTypes() {
   ComponentTypes::Add<RectTransform, Canvas, CanvasScaler, CanvasGroup, RectMask, Graphic, EventSystem>();
   ComponentTypes::Add<RowLayout, ColumnLayout, StackLayout, GridLayout>();
+  ComponentTypes::Add<Button, Slider, ScrollView, PhysicsRaycaster>();
+
+  AnimatedProperties::Add("anchoredPosition", &RectTransform::SetAnchoredPosition);
+  AnimatedProperties::Add("alpha", &CanvasGroup::SetAlpha);
+  AnimatedProperties::Add("color", &Graphic::SetColor);
 }
 
 }  // namespace fh
