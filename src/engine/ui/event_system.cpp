@@ -98,7 +98,8 @@ void EventSystem::Tick() {
     const PointerEvent event{.position = Input::WheelPosition(),
                              .scroll = Input::Wheel(),
                              .target = GraphicAt(Input::WheelPosition())};
-    Send(NearestWith<ScrollHandler>(event.target.Get(), [](const ScrollHandler&) { return true; }), &ScrollHandler::OnScroll, event);
+    Send(NearestWith<ScrollHandler>(event.target.Get(), [](const ScrollHandler&) { return true; }),
+         &ScrollHandler::OnScroll, event);
   }
 }
 

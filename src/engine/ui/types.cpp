@@ -5,17 +5,17 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/slider.h"
-#include "engine/ui/physics_raycaster.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/physics_raycaster.h"
 
 namespace fh {
 
 void AddInterfaceTypes() {
   ComponentTypes::Add<RectTransform, Canvas, CanvasScaler, CanvasGroup, RectMask, Graphic, EventSystem>();
   ComponentTypes::Add<RowLayout, ColumnLayout, StackLayout, GridLayout>();
-  ComponentTypes::Add<Button, Slider, ScrollView, PhysicsRaycaster>();
+  ComponentTypes::Add<Button, Slider, ScrollView>();
 
   AnimatedProperties::Add("anchoredPosition", &RectTransform::SetAnchoredPosition);
   AnimatedProperties::Add("alpha", &CanvasGroup::SetAlpha);

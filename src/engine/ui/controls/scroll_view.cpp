@@ -83,7 +83,8 @@ void ScrollView::LateUpdate() {
     return;
   }
   for (const Touch& touch : Input::Touches()) {
-    if (touch.phase == TouchPhase::Began && GetRectTransform().ContainsScreenPoint(touch.position)) StopMovement();
+    if (touch.phase == TouchPhase::Began && GetRectTransform().ContainsScreenPoint(touch.position))
+      StopMovement();
   }
   Coast(seconds);
 }
@@ -136,7 +137,9 @@ void ScrollView::TravelTo(float distance) {
   content->SetAnchoredPosition(horizontal ? Vec2{-distance, 0} : Vec2{0, distance});
 }
 
-float ScrollView::Range() const { return std::max((content->Size() - GetRectTransform().Size())[Axis()], 0.f); }
+float ScrollView::Range() const {
+  return std::max((content->Size() - GetRectTransform().Size())[Axis()], 0.f);
+}
 
 float ScrollView::DistanceOf(Vec2 screen_point) const {
   return Forward(GetRectTransform().ScreenToLocal(screen_point));
@@ -155,7 +158,8 @@ void ScrollView::Coast(float seconds) {
   velocity_ = std::abs(velocity_) < kLeastSpeed ? 0 : velocity_ * kept;
 
   const float overshoot = overshoot_at(distance);
-  const bool springs = movement == ScrollMovement::Elastic && !is_wheeled_ && std::abs(overshoot) > kLeastOvershoot;
+  const bool springs =
+      movement == ScrollMovement::Elastic && !is_wheeled_ && std::abs(overshoot) > kLeastOvershoot;
   if (overshoot != 0 && !springs) StopMovement();
   TravelTo(distance - overshoot + (springs ? overshoot * Remaining(kSpringBack, seconds) : 0));
 }

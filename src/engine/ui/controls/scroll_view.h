@@ -1,7 +1,7 @@
 // A ScrollView shows a part of its child `content`, clips the rest, and moves it by drags and the wheel. The
-// content fills the view across, and is as long as it measures; its anchored position is zero at the top left.
-// In a layout a vertical view asks for its content's height but can do with none, so a form grows with its
-// list until the screen is full. A horizontal view takes the width that it is given.
+// content fills the view across, and is as long as it measures; its anchored position is zero at the top
+// left. In a layout a vertical view asks for its content's height but can do with none, so a form grows with
+// its list until the screen is full. A horizontal view takes the width that it is given.
 #pragma once
 
 #include "engine/ui/canvas.h"

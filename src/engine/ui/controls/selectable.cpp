@@ -62,7 +62,8 @@ void Selectable::OnPointerExit(const PointerEvent&) { SetPressed(false); }
 void Selectable::OnPointerEnter(const PointerEvent&) { SetPressed(is_held_ && interactable); }
 
 void Selectable::ApplyTint(Color tint) {
-  if (Graphic* graphic = targetGraphic ? targetGraphic.Get() : GetObject().Get<Graphic>()) graphic->SetTint(tint);
+  if (Graphic* graphic = targetGraphic ? targetGraphic.Get() : GetObject().Get<Graphic>())
+    graphic->SetTint(tint);
 }
 
 void Selectable::SetPressed(bool pressed) {

@@ -1,5 +1,5 @@
-// A Slider shows a value by anchoring `fill` over that share of its parent, from the left, and `handle` at that
-// share of its own. With `interactable = false` it is a bar, and leaves presses to whatever it lies in.
+// A Slider shows a value by anchoring `fill` over that share of its parent, from the left, and `handle` at
+// that share of its own. With `interactable = false` it is a bar, and leaves presses to whatever it lies in.
 #pragma once
 
 #include "engine/core/signal.h"
