@@ -52,6 +52,17 @@ Paragraph::Paragraph(std::string_view text, FontWeight weight, TextLanguage lang
   }
 }
 
+float Paragraph::LongestWord() const {
+  float longest = 0;
+  float word = 0;
+  for (const Character& character : characters_) {
+    if (character.mayStartLine || character.code == U'\n') word = 0;
+    word += character.advance;
+    if (!IsSpace(character.code)) longest = std::max(longest, word);
+  }
+  return longest;
+}
+
 Paragraph::Lines Paragraph::Wrap(float width) const {
   Lines result;
   std::size_t start = 0;

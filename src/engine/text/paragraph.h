@@ -45,6 +45,8 @@ class Paragraph {
   Paragraph(std::string_view text, FontWeight weight, TextLanguage language);
 
   std::span<const Character> Characters() const { return characters_; }
+  // The least width at which no word is split.
+  float LongestWord() const;
   // An empty text has one empty line.
   Lines Wrap(float width = kUnlimited) const;
 

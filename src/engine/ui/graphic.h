@@ -6,6 +6,8 @@
 
 namespace fh {
 
+class Painter;
+
 class Graphic : public UIElement {
  public:
   void Describe(Fields& fields) override {
@@ -23,6 +25,8 @@ class Graphic : public UIElement {
   bool IsRaycastTarget() const { return raycastTarget; }
   void SetRaycastTarget(bool is_target) { raycastTarget = is_target; }
 
+  // In the object's own space. The painter already has the colour, the tint, the group's alpha and the clip.
+  virtual void Paint(Painter&, const Rect& /*rect*/) {}
   Graphic* AsGraphic() final { return this; }
 
  protected:

@@ -15,7 +15,7 @@ class Sprite::Art {
  public:
   virtual ~Art() = default;
   virtual void Paint(Painter& painter, const Rect& rect) const = 0;
-  virtual bool IsOpaque() const { return false; }
+  virtual float Opacity() const { return 0; }
 };
 
 namespace {
@@ -41,7 +41,9 @@ class BoxArt final : public Sprite::Art {
     description.AllowOnly({"box"});
   }
   void Paint(Painter& painter, const Rect& rect) const override { painter.Box(rect, style_); }
-  bool IsOpaque() const override { return style_.color.a * style_.Bottom().a == 1 && !style_.hollow; }
+  float Opacity() const override {
+    return style_.hollow || style_.softness > 0 ? 0 : std::min(style_.color.a, style_.Bottom().a);
+  }
 
  private:
   BoxStyle style_;
@@ -154,7 +156,8 @@ class LayeredArt final : public FittedArt {
     for (const Value& layer : description.Items()) {
       layer.AllowOnly({"at", "size", "rot", "color"});
       layers_.push_back({Sprite::FromDescription(ExactItems(layer, 1)[0]), ValueOr(layer["at"], Vec2(0)),
-                         ValueOr(layer["size"], size_), ValueOr(layer["rot"], 0.f), ValueOr(layer["color"], Color())});
+                         ValueOr(layer["size"], size_), ValueOr(layer["rot"], 0.f),
+                         ValueOr(layer["color"], Color())});
     }
   }
 
@@ -191,7 +194,8 @@ std::shared_ptr<const Sprite::Art> ReadArt(const Value& description) {
 Sprite Sprite::Emoji(std::string_view emoji) { return Sprite(std::make_shared<EmojiArt>(emoji)); }
 
 Sprite Sprite::FromDescription(const Value& description) {
-  return description.IsString() ? Emoji(description.AsString()) : Sprite(description.Built<const Art>(ReadArt));
+  return description.IsString() ? Emoji(description.AsString())
+                                : Sprite(description.Built<const Art>(ReadArt));
 }
 
 void Sprite::Paint(Painter& painter, const Rect& rect) const {
@@ -202,6 +206,6 @@ void Sprite::Paint(Painter& painter, const Rect& rect) const {
   }
 }
 
-bool Sprite::IsOpaque() const { return !art_ || art_->IsOpaque(); }
+float Sprite::Opacity() const { return art_ ? art_->Opacity() : 1; }
 
 }  // namespace fh

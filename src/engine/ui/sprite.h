@@ -5,8 +5,8 @@
 //   { box = { color = ..., radius = 20 } }        a BoxStyle: the one kind that stretches to any rectangle
 //   { points = { { 0, 50 }, ... }, ink = { } }    a polygon in an InkStyle, in a square from -50 to 50
 //   { text = "VS", ink = { } }                    letters, as large as fit such a square
-//   { model = ..., angles = { 30, 228, 0 }, zoom = 1 }    a 3D object: its description, or its template's name
-//   { size = { 100, 100 }, { sprite, at = { 0, 10 }, size = 60, rot = 15, color = ... }, ... }    layers
+//   { model = ..., angles = { 30, 228, 0 }, zoom = 1 }    a 3D object: its description, or its template's
+//   name { size = { 100, 100 }, { sprite, at = { 0, 10 }, size = 60, rot = 15, color = ... }, ... }    layers
 //
 // All but a box keep their proportions, centred in the rectangle.
 #pragma once
@@ -35,8 +35,8 @@ class Sprite {
   bool operator==(const Sprite&) const = default;
 
   void Paint(Painter& painter, const Rect& rect) const;
-  // Whether nothing shows through its rectangle, but for the corners.
-  bool IsOpaque() const;
+  // How well it hides what lies behind its rectangle, from 0 to 1. Only a box counts as hiding anything.
+  float Opacity() const;
 
  private:
   explicit Sprite(std::shared_ptr<const Art> art) : art_(std::move(art)) {}

@@ -37,6 +37,11 @@ std::vector<Joint> Joints(std::span<const Vec2> points) {
 
 }  // namespace
 
+Vec2 ClockHand(float turns) {
+  const float angle = glm::radians(360 * turns);
+  return {std::sin(angle), std::cos(angle)};
+}
+
 Rect BoundsOf(std::span<const Vec2> points) {
   if (points.empty()) return {};
   Vec2 min = points.front(), max = min;
@@ -63,7 +68,8 @@ std::vector<Vec2> Widened(std::span<const Vec2> points, float distance) {
       continue;
     }
     const Vec2 half_way = Unit(joint.before + joint.after);
-    for (const Vec2 out : {joint.before, Unit(joint.before + half_way), Unit(half_way + joint.after), joint.after}) {
+    for (const Vec2 out :
+         {joint.before, Unit(joint.before + half_way), Unit(half_way + joint.after), joint.after}) {
       widened.push_back(point + out * distance);
     }
   }

@@ -8,6 +8,8 @@
 
 namespace fh {
 
+// The direction so many whole turns clockwise from straight up.
+Vec2 ClockHand(float turns);
 // Empty for no points.
 Rect BoundsOf(std::span<const Vec2> points);
 // For each corner, the step that moves both of its edges outwards by 1; shorter at a sharp corner.

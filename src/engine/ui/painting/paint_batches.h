@@ -12,7 +12,7 @@ namespace fh {
 class Material;
 class Texture;
 
-// The passes of the shaders "ui" and "ui_world".
+// The passes of the shader "ui".
 enum class PaintKind { Flat, Box, Letter, Picture };
 
 class PaintBatches {

@@ -112,12 +112,14 @@ void Painter::AddConvex(MeshData& mesh, std::initializer_list<Vertex> vertices) 
 
 void Painter::AddQuad(MeshData& mesh, const Rect& rect, const Rect& uv, Vec4 bottom, Vec4 top) {
   const auto at = CornersOf(rect), uvs = CornersOf(uv);
-  AddConvex(mesh, {{at[0], uvs[0], bottom}, {at[1], uvs[1], bottom}, {at[2], uvs[2], top}, {at[3], uvs[3], top}});
+  AddConvex(mesh,
+            {{at[0], uvs[0], bottom}, {at[1], uvs[1], bottom}, {at[2], uvs[2], top}, {at[3], uvs[3], top}});
 }
 
 void Painter::Fill(const Rect& rect, Color color) {
   if (rect.IsEmpty()) return;
-  if (MeshData* mesh = BatchFor(PaintKind::Flat, nullptr, rect)) AddQuad(*mesh, rect, {}, Shaded(color), Shaded(color));
+  if (MeshData* mesh = BatchFor(PaintKind::Flat, nullptr, rect))
+    AddQuad(*mesh, rect, {}, Shaded(color), Shaded(color));
 }
 
 void Painter::Box(const Rect& rect, const BoxStyle& style) {
@@ -134,7 +136,8 @@ void Painter::Box(const Rect& rect, const BoxStyle& style) {
   if (style.shine > 0) {
     const float inset = style.outline + std::min(largest_radius / 8, 4.f);
     const float side = inset + radius.x / 8;
-    const Rect upper = Rect::Between({rect.x + side, rect.Center().y + style.lip / 2}, rect.Max() - Vec2(side, inset));
+    const Rect upper =
+        Rect::Between({rect.x + side, rect.Center().y + style.lip / 2}, rect.Max() - Vec2(side, inset));
     const Color white;
     const BoxStyle shine{{white.WithAlpha(style.shine), white.WithAlpha(style.shine / 4)},
                          {std::max(radius.x - inset, 0.f), radius.y / 3}};
@@ -152,7 +155,8 @@ void Painter::Shape(const Rect& rect, const BoxStyle& style, bool is_middle_hidd
   const Vec4 bottom = Shaded(style.Bottom()), top = Shaded(style.color);
   const auto add = [&](MeshData& mesh, const Rect& part) {
     const auto color_at = [&](float y) { return Lerp(bottom, top, (y - outer.y) / outer.height); };
-    const Rect uv = Rect::Between((part.Min() - rect.Center()) * pixels, (part.Max() - rect.Center()) * pixels);
+    const Rect uv =
+        Rect::Between((part.Min() - rect.Center()) * pixels, (part.Max() - rect.Center()) * pixels);
     AddQuad(mesh, part, uv, color_at(part.y), color_at(part.Max().y));
   };
 

@@ -78,7 +78,8 @@ class Painter {
   void AddConvex(MeshData& mesh, std::initializer_list<Vertex> vertices);
   void AddQuad(MeshData& mesh, const Rect& rect, const Rect& uv, Vec4 bottom, Vec4 top);
   void Shape(const Rect& rect, const BoxStyle& style, bool is_middle_hidden);
-  void Letters(std::span<const PlacedGlyph> glyphs, float em, float spread, Vec2 offset, Color bottom, Color top);
+  void Letters(std::span<const PlacedGlyph> glyphs, float em, float spread, Vec2 offset, Color bottom,
+               Color top);
 
   PaintBatches& batches_;
   GlyphTextures& glyphs_;
@@ -92,7 +93,8 @@ class Painter {
 
 class Painter::Scope {
  public:
-  explicit Scope(Painter& painter) : painter_(painter), state_(painter.state_), clips_(painter.clips_.size()) {}
+  explicit Scope(Painter& painter)
+      : painter_(painter), state_(painter.state_), clips_(painter.clips_.size()) {}
   Scope(const Scope&) = delete;
   ~Scope() {
     painter_.state_ = state_;
