@@ -1,11 +1,16 @@
 #include "app/component_types.h"
 
+#include "framework/types.h"
+#include "game/foundation/types.h"
+
 namespace fh {
 
 void AddComponentTypes() {
   // The framework.
+  AddFrameworkTypes();
 
   // Foundation.
+  AddFoundationTypes();
 
   // Presentation.
 

@@ -6,6 +6,7 @@
 #include "framework/entities/entity_component.h"
 #include "framework/events/event_component.h"
 #include "framework/forms/ui_component.h"
+#include "framework/localization/localization_component.h"
 #include "framework/procedures/procedure_component.h"
 #include "framework/resources/resource_component.h"
 #include "framework/scenes/scene_component.h"
@@ -16,7 +17,7 @@
 namespace fh {
 
 void AddFrameworkTypes() {
-  ComponentTypes::Add<BaseComponent, DataNodeComponent, DataTableComponent, EntityComponent, EventComponent,
+  ComponentTypes::Add<BaseComponent, DataNodeComponent, DataTableComponent, EntityComponent, EventComponent, LocalizationComponent,
                       ProcedureComponent, ResourceComponent, SceneComponent, SettingComponent, SoundComponent,
                       UIComponent>();
   ComponentTypes::Add<ConfigComponent, DebuggerComponent, DownloadComponent, FsmComponent, NetworkComponent,

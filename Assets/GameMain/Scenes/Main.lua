@@ -1,0 +1,76 @@
+-- The framework's services and the game's managers. This scene stays for the whole run.
+
+-- An object that holds one component and is named after it.
+local function service(component, fields)
+  fields = fields or {}
+  fields[1] = component
+  return { name = component, components = { fields } }
+end
+
+local framework = { name = "Framework",
+  service "BaseComponent",
+  service "ConfigComponent",
+  service "DataNodeComponent",
+  service "DataTableComponent",
+  service "DebuggerComponent",
+  service "DownloadComponent",
+  service "EntityComponent",
+  service "EventComponent",
+  service "FsmComponent",
+  service "LocalizationComponent",
+  service "NetworkComponent",
+  service "ObjectPoolComponent",
+  service "ResourceComponent",
+  service "SceneComponent",
+  service "SettingComponent",
+  service("SoundComponent", { groups = { Music = 1, Sound = 8, UISound = 4 } }),
+  service "WebRequestComponent",
+}
+
+local forms = { name = "Forms",
+  components = {
+    { "RectTransform" },
+    { "Canvas" },
+    { "CanvasScaler" },
+    { "UIComponent",
+      -- Bottom to top.
+      groups = { "Background", "Gaming", "Pop", "TopBar", "Banner", "Guide", "System" },
+    },
+  },
+}
+
+local managers = { name = "Managers",
+  -- Foundation.
+  service "LocalizationMgrComponent",
+  service "SettingMgrComponent",
+  service "DataTableMgrComponent",
+  service "GlobalMgrComponent",
+  service "PlayerData",
+  service "AudioListenerInstance",
+
+  -- Presentation.
+
+  -- Sports.
+
+  -- Venue.
+
+  -- Progression.
+
+  -- Goals.
+
+  -- Main screen.
+}
+
+-- The first is entered at start.
+local procedures = { name = "Procedures",
+  components = {
+    { "ProcedureComponent" },
+    { "ProcedureLaunch" },
+    { "ProcedurePreload" },
+    { "ProcedureChangeScene" },
+    { "ProcedureBeforeGame" },
+    { "ProcedureGame" },
+  },
+}
+
+return { framework, forms, managers, procedures }

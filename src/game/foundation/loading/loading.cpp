@@ -1,0 +1,39 @@
+#include "game/foundation/loading/loading.h"
+
+#include "engine/objects/world.h"
+#include "game/foundation/utilities/asset_utility.h"
+
+namespace fh {
+
+const LoadingStep LoadingStep::kStart{0.3f, 0.5f};
+const LoadingStep LoadingStep::kTables{0.5f, 0.5f};
+const LoadingStep LoadingStep::kScene{0.6f, 0.2f};
+const LoadingStep LoadingStep::kVenue{0.9f, 0.8f};
+const LoadingStep LoadingStep::kDone{1, 0.2f};
+
+void Loading::Show(const LoadingStep& step) {
+  if (Instance()) Instance()->SetProcess(step.process, step.seconds);
+}
+
+void Loading::Destroy() { World::UnloadScene(AssetUtility::GetSceneAsset("Loading")); }
+
+void Loading::SetProcess(float process, float time) {
+  tween_.Kill();
+  tween_ = Tween::Value(this, process_, process, time, [this](float now) { ShowProcess(now); }).SetEase(Ease::Linear);
+}
+
+void Loading::Describe(Fields&) {}
+
+void Loading::OnStart() {
+  Show(LoadingStep::kStart);
+  StartRoutine(LoadMain());
+}
+
+Routine Loading::LoadMain() {
+  co_await NextFrame();  // The screen is drawn first.
+  World::LoadScene(AssetUtility::GetSceneAsset("Main"));
+}
+
+void Loading::ShowProcess(float process) { process_ = process; }
+
+}  // namespace fh

@@ -1,0 +1,86 @@
+#include "game/foundation/procedures/procedure_before_game.h"
+
+#include "engine/core/log.h"
+#include "engine/navigation/navigation.h"
+#include "framework/data_nodes/data_node_component.h"
+#include "framework/forms/ui_component.h"
+#include "game/foundation/constants.h"
+#include "game/foundation/loading/loading.h"
+#include "game/foundation/procedures/game_main_stopwatch.h"
+#include "game/foundation/procedures/procedure_game.h"
+#include "game/foundation/registry/game_entry.h"
+#include "game/foundation/settings/reward_settings.h"
+#include "game/foundation/settings/setting_mgr_component.h"
+#include "game/foundation/settings/sport_settings.h"
+
+namespace fh {
+namespace {
+
+// Starts a step that calls back when it is done, and waits for that.
+Routine Step(std::function<void(Action done)> start) {
+  const auto is_done = std::make_shared<bool>(false);
+  start([is_done] { *is_done = true; });
+  while (!*is_done) co_await NextFrame();
+}
+
+void CountDays() {
+  GameEntry::SettingMgr().Sign.CountLogin();
+  GameEntry::SettingMgr().SevenActivity.MarkFirstDay();
+}
+
+void ResetDataNodes() {
+  DataNodeComponent& nodes = GameEntry::DataNode();
+  nodes.SetData(Constant::DataNode::IsSwitchingSportVenue, false);
+  nodes.SetData(Constant::Game::SevenActivityTip, false);
+  nodes.SetData(Constant::DataNode::TrueSwitchingSportVenueForGuide, false);
+}
+
+void LastUpdate() {
+  CountDays();
+  // The goals: main tasks, achievements, tutorial.
+
+  // The floating numbers' meshes: single sports, gates.
+
+  Loading::Show(LoadingStep::kDone);
+  // The base forms, then the camera's area.
+
+  ResetDataNodes();
+  Log::Info("ProcedureBeforeGame.LastUpdate over!");
+}
+
+Routine WaitForForms() {
+  while (GameEntry::UI().IsAnyUIFormLoading()) co_await NextFrame();
+}
+
+}  // namespace
+
+Routine ProcedureBeforeGame::Run() {
+  GameMainStopwatch::Start();
+  Loading::Show(LoadingStep::kVenue);
+  SettingMgrComponent& settings = GameEntry::SettingMgr();
+  settings.SevenActivity.OpenIfReached(settings.Arrow.m_Lv);
+  GameEntry::DataNode().SetData(Constant::Game::GrowGiftTip, false);
+
+  co_await RebuildVenue();
+  LastUpdate();
+  co_await WaitForForms();
+
+  GameMainStopwatch::Stop("BeforeGame加载");
+  ChangeState<ProcedureGame>();
+}
+
+Routine ProcedureBeforeGame::RebuildVenue() {
+  // Lockers.
+
+  // Sports.
+
+  // Terrain.
+
+  // Gates.
+
+  // Vending machines.
+
+  co_await Step([this](Action done) { Navigation::Rebuild(this, done); });
+}
+
+}  // namespace fh

@@ -1,0 +1,19 @@
+// The play state, which is never left: it starts every manager in a fixed order, and runs the main loop.
+#pragma once
+
+#include "framework/procedures/procedure_component.h"
+
+namespace fh {
+
+class ProcedureGame : public ProcedureBase {
+ public:
+  void OnEnter() override;
+  void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+
+ private:
+  void Tick();
+
+  float _time = 0;  // gathered towards the next tick
+};
+
+}  // namespace fh

@@ -1,0 +1,125 @@
+#include "game/foundation/settings/setting_mgr_component.h"
+
+#include "engine/core/log.h"
+#include "engine/objects/world.h"
+#include "engine/preferences/preferences.h"
+#include "framework/data_nodes/data_node_component.h"
+#include "framework/settings/setting_component.h"
+#include "game/foundation/registry/game_entry.h"
+#include "game/foundation/settings/common_setting.h"
+#include "game/foundation/settings/player_data.h"
+#include "game/foundation/settings/restart_dialog.h"
+#include "game/foundation/settings/saved_levels.h"
+#include "game/foundation/utilities/time_utility.h"
+
+namespace fh {
+namespace {
+
+constexpr char kFirstLoadKey[] = "IsFirstLoad";
+constexpr char kSaveTimer[] = "IntervalSave";
+constexpr double kFirstSaveSeconds = 20;
+constexpr double SaveSeconds = 120;
+
+}  // namespace
+
+void SettingMgrComponent::Load() {
+  SettingComponent& store = GameEntry::Setting();
+  IsFirst = store.GetBool(kFirstLoadKey, true);
+  store.SetBool(kFirstLoadKey, false);
+  for (const auto& [key, object] : Entries()) {
+    try {
+      object->InitDefaultSetting();
+      if (!IsFirst) store.GetObject(key, *object);
+      if (!object->IsValid()) throw ValueError("it holds a value that the game cannot run on");
+    } catch (const std::exception& error) {
+      FailLoad(key, error.what());
+      break;
+    }
+  }
+  _isLoaded = true;
+}
+
+void SettingMgrComponent::CheckAgainstTables() {
+  if (has_load_error_) return;
+  const BaseSettingObject* faulty = FindLevelWithoutRow(*this);
+  for (const auto& [key, object] : Entries()) {
+    if (object.get() == faulty) FailLoad(key, "it holds a level that the game does not have");
+  }
+}
+
+void SettingMgrComponent::FailLoad(std::string_view key, std::string_view reason) {
+  has_load_error_ = true;
+  _canSave = false;
+  const std::string text = fmt::format("'{}' in {}: {}", key, Preferences::Location(), reason);
+  Log::Error("Data load error：{}", text);
+}
+
+void SettingMgrComponent::UpdateOnlineDay() {
+  if (TimeUtility::GetCurrentDays() > TimeUtility::GetDays(Common.lastGameTime)) ++Common.OnlineDay;
+}
+
+void SettingMgrComponent::Save(bool forceSave) {
+  if (!_canSave || !(_isLoaded || forceSave)) return;
+  if (!IsValid()) {
+    Log::Error("Data wrong!!!!");
+    _canSave = false;
+    ShowRestartDialog();
+    return;
+  }
+  if (!forceSave && !GameEntry::DataNode().GetBool(Constant::ProcedureRunnigData::GameIsLoaded)) return;
+  try {
+    Write();
+  } catch (const std::exception& error) {
+    Log::Error("Data save error：{}", error.what());
+  }
+}
+
+// Before loading, the objects are there but stand for nothing.
+bool SettingMgrComponent::IsValid() const {
+  return _isLoaded && std::ranges::all_of(Entries(), [](const Entry& entry) { return entry.object->IsValid(); });
+}
+
+// Nothing else flushes the store, so what a failure leaves in it is replaced before it can reach the file.
+void SettingMgrComponent::Write() {
+  SettingComponent& store = GameEntry::Setting();
+  for (const auto& [key, object] : Entries()) store.SetObject(key, *object);
+  PlayerData::Save();
+  store.Save();
+}
+
+void SettingMgrComponent::SaveAtEndOfFrame() {
+  if (std::exchange(is_save_due_, true)) return;
+  World::AtEndOfFrame(this, [this] {
+    is_save_due_ = false;
+    Save();
+  });
+}
+
+void SettingMgrComponent::AutoSave() {
+  CancelTimer(kSaveTimer);
+  RepeatTimer(kSaveTimer, kFirstSaveSeconds, SaveSeconds, [this] { IntervalSave(); });
+}
+
+void SettingMgrComponent::IntervalSave() {
+  Common.lastGameTime = TimeUtility::Current();
+  Save();
+}
+
+Value SettingMgrComponent::Snapshot() const {
+  std::vector<Value::Member> members;
+  for (const auto& [key, object] : Entries()) members.emplace_back(key, WriteValue(*object));
+  return Value::Map(std::move(members));
+}
+
+void SettingMgrComponent::OnAppFocus(bool has_focus) {
+  if (has_focus) return;
+  Save();
+  _time = TimeUtility::Current();
+}
+
+void SettingMgrComponent::OnAppQuit() {
+  Save();
+  Log::Info("保存数据");
+}
+
+}  // namespace fh

@@ -1,0 +1,51 @@
+// Loads the saved objects at launch and writes them at every save point. A save is whole or does not happen:
+// all objects and the player record go to storage in one transaction. State that the game cannot run on is
+// never written, and what could not be loaded is never overwritten; either ends saving until a restart.
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/value.h"
+#include "framework/framework_component.h"
+#include "game/foundation/settings/saved_objects.h"
+
+namespace fh {
+
+class SettingMgrComponent : public FrameworkComponent, public SavedObjects {
+ public:
+  // This launch is the first run.
+  bool IsFirst = true;
+
+  void Load();
+  // The last step of loading, once the tables are there: a saved level must have its row.
+  void CheckAgainstTables();
+  bool HasLoadError() const { return has_load_error_; }
+  void UpdateOnlineDay();
+
+  // Writes nothing before play has begun, unless forced.
+  void Save(bool forceSave = false);
+  // For the middle of an action: one save, when the action is complete.
+  void SaveAtEndOfFrame();
+  // Starts the interval save, or starts it anew.
+  void AutoSave();
+
+  // Every object by its key, as a save would write it.
+  Value Snapshot() const;
+
+  void OnAppFocus(bool has_focus) override;
+  void OnAppQuit() override;
+
+ private:
+  void FailLoad(std::string_view key, std::string_view reason);
+  void IntervalSave();
+  bool IsValid() const;
+  void Write();
+
+  bool _isLoaded = false;
+  bool _canSave = true;
+  double _time = 0;  // when the focus was last lost
+  bool has_load_error_ = false;
+  bool is_save_due_ = false;
+};
+
+}  // namespace fh

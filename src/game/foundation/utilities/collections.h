@@ -1,0 +1,27 @@
+// Short forms of the searches that game code makes all the time.
+#pragma once
+
+#include <algorithm>
+#include <iterator>
+
+namespace fh {
+
+template <class List, class Item>
+bool Contains(const List& list, const Item& item) {
+  return std::find(std::begin(list), std::end(list), item) != std::end(list);
+}
+
+// The first element whose member has this value, or null: `FindBy(gates, &GateSetting::ID, 3)`.
+template <class List, class Member, class Key>
+auto* FindBy(List& list, Member member, const Key& key) {
+  const auto found = std::ranges::find(list, key, member);
+  return found == std::end(list) ? nullptr : &*found;
+}
+
+template <class Map>
+typename Map::mapped_type ValueOrZero(const Map& map, const typename Map::key_type& key) {
+  const auto found = map.find(key);
+  return found == map.end() ? typename Map::mapped_type{} : found->second;
+}
+
+}  // namespace fh
