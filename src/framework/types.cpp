@@ -17,9 +17,9 @@
 namespace fh {
 
 void AddFrameworkTypes() {
-  ComponentTypes::Add<BaseComponent, DataNodeComponent, DataTableComponent, EntityComponent, EventComponent, LocalizationComponent,
-                      ProcedureComponent, ResourceComponent, SceneComponent, SettingComponent, SoundComponent,
-                      UIComponent>();
+  ComponentTypes::Add<BaseComponent, DataNodeComponent, DataTableComponent, EntityComponent, EventComponent,
+                      LocalizationComponent, ProcedureComponent, ResourceComponent, SceneComponent,
+                      SettingComponent, SoundComponent, UIComponent>();
   ComponentTypes::Add<ConfigComponent, DebuggerComponent, DownloadComponent, FsmComponent, NetworkComponent,
                       ObjectPoolComponent, WebRequestComponent>();
 }

@@ -17,8 +17,10 @@
 namespace fh {
 
 void AddFoundationTypes() {
-  ComponentTypes::Add<ProcedureLaunch, ProcedurePreload, ProcedureChangeScene, ProcedureBeforeGame, ProcedureGame>();
-  ComponentTypes::Add<DataTableMgrComponent, GlobalMgrComponent, LocalizationMgrComponent, SettingMgrComponent>();
+  ComponentTypes::Add<ProcedureLaunch, ProcedurePreload, ProcedureChangeScene, ProcedureBeforeGame,
+                      ProcedureGame>();
+  ComponentTypes::Add<DataTableMgrComponent, GlobalMgrComponent, LocalizationMgrComponent,
+                      SettingMgrComponent>();
   ComponentTypes::Add<AudioListenerInstance, DisableEnableTrigger, Loading, PlayerData>();
 }
 

@@ -19,7 +19,9 @@ void Loading::Destroy() { World::UnloadScene(AssetUtility::GetSceneAsset("Loadin
 
 void Loading::SetProcess(float process, float time) {
   tween_.Kill();
-  tween_ = Tween::Value(this, process_, process, time, [this](float now) { ShowProcess(now); }).SetEase(Ease::Linear);
+  tween_ = Tween::Value(this, process_, process, time, [this](float now) {
+             ShowProcess(now);
+           }).SetEase(Ease::Linear);
 }
 
 void Loading::Describe(Fields&) {}

@@ -17,7 +17,8 @@ void ProcedurePreload::OnEnter() {
   GameEntry::Event().Subscribe(this, &ProcedurePreload::OnLoadDataTableFailure);
   Loading::Show(LoadingStep::kTables);
   GameMainStopwatch::Start();
-  for (const auto& names : {DataTableExtension::DataTableNames(), DataTableExtension::SportDataTableNames()}) {
+  for (const auto& names :
+       {DataTableExtension::DataTableNames(), DataTableExtension::SportDataTableNames()}) {
     for (const std::string& name : names) {
       awaited_tables_.insert(name);
       DataTableExtension::LoadDataTable(GameEntry::DataTable(), name, this);

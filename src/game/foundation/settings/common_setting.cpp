@@ -80,7 +80,8 @@ void CommonSetting::RebronSetting() {
 
 SportForeverSetting& CommonSetting::GetSportForeverSetting(SportEnum sport) {
   SportForeverSetting* known = FindBy(SportForeverSettings, &SportForeverSetting::sportEnum, sport);
-  return known != nullptr ? *known : SportForeverSettings.emplace_back(SportForeverSetting{.sportEnum = sport});
+  return known != nullptr ? *known
+                          : SportForeverSettings.emplace_back(SportForeverSetting{.sportEnum = sport});
 }
 
 void CommonSetting::Describe(Fields& fields) {

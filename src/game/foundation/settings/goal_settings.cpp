@@ -21,8 +21,6 @@ void GuideSetting::Describe(Fields& fields) {
   FIELD(IsADDouble);
 }
 
-void MatchSetting::Describe(Fields& fields) {
-  FIELD(LastRank);
-}
+void MatchSetting::Describe(Fields& fields) { FIELD(LastRank); }
 
 }  // namespace fh

@@ -30,16 +30,57 @@ T& SavedObjects::Add() {
   return static_cast<T&>(*entries_.back().object);
 }
 
-SavedObjects::SavedObjects() : Common(Add<CommonSetting>()), GateGroup(Add<GateGroupSetting>()), SportGroup(Add<SportGroupSetting>()), Locker(Add<LockerSetting>()), Marketing(Add<MarketingSetting>()), TaskSetting(Add<fh::TaskSetting>()), ADSetting(Add<fh::ADSetting>()), Guide(Add<GuideSetting>()), Name(Add<NameSetting>()), Match(Add<MatchSetting>()), Sign(Add<SignSetting>()), SignNew(Add<SignNewSetting>()), SportTeamGroup(Add<SportTeamGroupSetting>()), Day(Add<DaySetting>()), SevenActivity(Add<SevenActivitySetting>()), GrowGift(Add<GrowGiftSetting>()), Famouses(Add<FamousesSetting>()), SecondCommon(Add<SecondCommonSetting>()), Arrow(Add<ArrowSetting>()), Basketball(Add<BasketballSetting>()), Baseball(Add<BaseballSetting>()), Swimming(Add<SwimmingSetting>()), Boxing(Add<BoxingSetting>()), Football(Add<FootballSetting>()), Tennis(Add<TennisSetting>()), Golf(Add<GolfSetting>()), Skate(Add<SkateSetting>()), Fencing(Add<FencingSetting>()), ArrowCoach(Add<ArrowCoachSetting>()), BasketballCoach(Add<BasketballCoachSetting>()), BaseballCoach(Add<BaseballCoachSetting>()), SwimmingCoach(Add<SwimmingCoachSetting>()), BoxingCoach(Add<BoxingCoachSetting>()), FootballCoach(Add<FootballCoachSetting>()), TennisCoach(Add<TennisCoachSetting>()), GolfCoach(Add<GolfCoachSetting>()), SkateCoach(Add<SkateCoachSetting>()), FencingCoach(Add<FencingCoachSetting>()) {}
+SavedObjects::SavedObjects()
+    : Common(Add<CommonSetting>()),
+      GateGroup(Add<GateGroupSetting>()),
+      SportGroup(Add<SportGroupSetting>()),
+      Locker(Add<LockerSetting>()),
+      Marketing(Add<MarketingSetting>()),
+      TaskSetting(Add<fh::TaskSetting>()),
+      ADSetting(Add<fh::ADSetting>()),
+      Guide(Add<GuideSetting>()),
+      Name(Add<NameSetting>()),
+      Match(Add<MatchSetting>()),
+      Sign(Add<SignSetting>()),
+      SignNew(Add<SignNewSetting>()),
+      SportTeamGroup(Add<SportTeamGroupSetting>()),
+      Day(Add<DaySetting>()),
+      SevenActivity(Add<SevenActivitySetting>()),
+      GrowGift(Add<GrowGiftSetting>()),
+      Famouses(Add<FamousesSetting>()),
+      SecondCommon(Add<SecondCommonSetting>()),
+      Arrow(Add<ArrowSetting>()),
+      Basketball(Add<BasketballSetting>()),
+      Baseball(Add<BaseballSetting>()),
+      Swimming(Add<SwimmingSetting>()),
+      Boxing(Add<BoxingSetting>()),
+      Football(Add<FootballSetting>()),
+      Tennis(Add<TennisSetting>()),
+      Golf(Add<GolfSetting>()),
+      Skate(Add<SkateSetting>()),
+      Fencing(Add<FencingSetting>()),
+      ArrowCoach(Add<ArrowCoachSetting>()),
+      BasketballCoach(Add<BasketballCoachSetting>()),
+      BaseballCoach(Add<BaseballCoachSetting>()),
+      SwimmingCoach(Add<SwimmingCoachSetting>()),
+      BoxingCoach(Add<BoxingCoachSetting>()),
+      FootballCoach(Add<FootballCoachSetting>()),
+      TennisCoach(Add<TennisCoachSetting>()),
+      GolfCoach(Add<GolfCoachSetting>()),
+      SkateCoach(Add<SkateCoachSetting>()),
+      FencingCoach(Add<FencingCoachSetting>()) {}
 
 SavedObjects::~SavedObjects() = default;
 
 SportBaseSetting* SavedObjects::GetSportSetting(SportEnum sport) const {
-  return OfSport<SportBaseSetting>(sport, {&Arrow, &Basketball, &Baseball, &Swimming, &Boxing, &Football, &Tennis, &Golf, &Skate, &Fencing});
+  return OfSport<SportBaseSetting>(sport, {&Arrow, &Basketball, &Baseball, &Swimming, &Boxing, &Football,
+                                           &Tennis, &Golf, &Skate, &Fencing});
 }
 
 CoachSetting* SavedObjects::GetCoachSetting(SportEnum sport) const {
-  return OfSport<CoachSetting>(sport, {&ArrowCoach, &BasketballCoach, &BaseballCoach, &SwimmingCoach, &BoxingCoach, &FootballCoach, &TennisCoach, &GolfCoach, &SkateCoach, &FencingCoach});
+  return OfSport<CoachSetting>(
+      sport, {&ArrowCoach, &BasketballCoach, &BaseballCoach, &SwimmingCoach, &BoxingCoach, &FootballCoach,
+              &TennisCoach, &GolfCoach, &SkateCoach, &FencingCoach});
 }
 
 }  // namespace fh

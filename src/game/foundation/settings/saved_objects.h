@@ -48,27 +48,29 @@ class SavedObjects {
   SavedObjects();
   ~SavedObjects();
 
-  CommonSetting& Common;  // common_setting.h
-  GateGroupSetting& GateGroup;  // venue_settings.h
-  SportGroupSetting& SportGroup;  // sport_settings.h
-  LockerSetting& Locker;  // venue_settings.h
-  MarketingSetting& Marketing;  // venue_settings.h
-  fh::TaskSetting& TaskSetting;  // goal_settings.h
-  fh::ADSetting& ADSetting;  // ad_setting.h
-  GuideSetting& Guide;  // goal_settings.h
-  NameSetting& Name;  // venue_settings.h
-  MatchSetting& Match;  // goal_settings.h
-  SignSetting& Sign;  // reward_settings.h
-  SignNewSetting& SignNew;  // reward_settings.h
+  CommonSetting& Common;                  // common_setting.h
+  GateGroupSetting& GateGroup;            // venue_settings.h
+  SportGroupSetting& SportGroup;          // sport_settings.h
+  LockerSetting& Locker;                  // venue_settings.h
+  MarketingSetting& Marketing;            // venue_settings.h
+  fh::TaskSetting& TaskSetting;           // goal_settings.h
+  fh::ADSetting& ADSetting;               // ad_setting.h
+  GuideSetting& Guide;                    // goal_settings.h
+  NameSetting& Name;                      // venue_settings.h
+  MatchSetting& Match;                    // goal_settings.h
+  SignSetting& Sign;                      // reward_settings.h
+  SignNewSetting& SignNew;                // reward_settings.h
   SportTeamGroupSetting& SportTeamGroup;  // team_settings.h
-  DaySetting& Day;  // day_setting.h
-  SevenActivitySetting& SevenActivity;  // reward_settings.h
-  GrowGiftSetting& GrowGift;  // reward_settings.h
-  FamousesSetting& Famouses;  // sport_settings.h
-  SecondCommonSetting& SecondCommon;  // second_common_setting.h
+  DaySetting& Day;                        // day_setting.h
+  SevenActivitySetting& SevenActivity;    // reward_settings.h
+  GrowGiftSetting& GrowGift;              // reward_settings.h
+  FamousesSetting& Famouses;              // sport_settings.h
+  SecondCommonSetting& SecondCommon;      // second_common_setting.h
   // sport_settings.h
-  SportBaseSetting &Arrow, &Basketball, &Baseball, &Swimming, &Boxing, &Football, &Tennis, &Golf, &Skate, &Fencing;
-  CoachSetting &ArrowCoach, &BasketballCoach, &BaseballCoach, &SwimmingCoach, &BoxingCoach, &FootballCoach, &TennisCoach, &GolfCoach, &SkateCoach, &FencingCoach;
+  SportBaseSetting &Arrow, &Basketball, &Baseball, &Swimming, &Boxing, &Football, &Tennis, &Golf, &Skate,
+      &Fencing;
+  CoachSetting &ArrowCoach, &BasketballCoach, &BaseballCoach, &SwimmingCoach, &BoxingCoach, &FootballCoach,
+      &TennisCoach, &GolfCoach, &SkateCoach, &FencingCoach;
 
   // Null for what is no sport, and for None with an error.
   SportBaseSetting* GetSportSetting(SportEnum sport) const;

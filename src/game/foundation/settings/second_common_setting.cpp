@@ -5,9 +5,13 @@
 
 namespace fh {
 
-int SecondCommonSetting::GetupgradeLv(const std::string& cardId) const { return ValueOrZero(upgradeLv, cardId); }
+int SecondCommonSetting::GetupgradeLv(const std::string& cardId) const {
+  return ValueOrZero(upgradeLv, cardId);
+}
 
-int SecondCommonSetting::GetupgradeExp(const std::string& cardId) const { return ValueOrZero(upgradeExp, cardId); }
+int SecondCommonSetting::GetupgradeExp(const std::string& cardId) const {
+  return ValueOrZero(upgradeExp, cardId);
+}
 
 void SecondCommonSetting::Describe(Fields& fields) {
   FIELD(upgradeLv);

@@ -76,7 +76,8 @@ void SettingMgrComponent::Save(bool forceSave) {
 
 // Before loading, the objects are there but stand for nothing.
 bool SettingMgrComponent::IsValid() const {
-  return _isLoaded && std::ranges::all_of(Entries(), [](const Entry& entry) { return entry.object->IsValid(); });
+  return _isLoaded &&
+         std::ranges::all_of(Entries(), [](const Entry& entry) { return entry.object->IsValid(); });
 }
 
 // Nothing else flushes the store, so what a failure leaves in it is replaced before it can reach the file.

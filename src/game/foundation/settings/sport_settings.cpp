@@ -9,9 +9,7 @@ namespace fh {
 
 bool SportGroupSetting::IsOpened(SportEnum sport) const { return Contains(m_OpenedSports, sport); }
 
-void SportGroupSetting::Describe(Fields& fields) {
-  FIELD(m_OpenedSports);
-}
+void SportGroupSetting::Describe(Fields& fields) { FIELD(m_OpenedSports); }
 
 bool SportGroupSetting::IsValid() const {
   return !m_OpenedSports.empty() && std::ranges::all_of(m_OpenedSports, IsSport);
@@ -29,20 +27,17 @@ void CoachSetting::Describe(Fields& fields) {
   FIELD(m_TimeImproveLv);
 }
 
-void Famous::Describe(Fields& fields) {
-  FIELD(sportType);
-}
+void Famous::Describe(Fields& fields) { FIELD(sportType); }
 
 const Famous* FamousesSetting::GetFamous(SportEnum sport) const {
   return FindBy(Famouses, &Famous::sportType, SportNumber(sport));
 }
 
-void FamousesSetting::Describe(Fields& fields) {
-  FIELD(Famouses);
-}
+void FamousesSetting::Describe(Fields& fields) { FIELD(Famouses); }
 
 bool FamousesSetting::IsValid() const {
-  return std::ranges::all_of(Famouses, [](const Famous& famous) { return IsSport(ToSportEnum(famous.sportType)); });
+  return std::ranges::all_of(Famouses,
+                             [](const Famous& famous) { return IsSport(ToSportEnum(famous.sportType)); });
 }
 
 }  // namespace fh

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/objects/fields.h"
+#include "engine/text/utf8.h"
 #include "game/foundation/localization/localization_mgr_component.h"
 #include "game/foundation/registry/game_entry.h"
 #include "game/foundation/utilities/collections.h"
-#include "engine/text/utf8.h"
 
 namespace fh {
 
@@ -22,18 +22,14 @@ void GateGroupSetting::AddOpenedGate(int id) {
   if (GetGateSetting(id) == nullptr) openedGates.push_back({.ID = id});
 }
 
-void GateGroupSetting::Describe(Fields& fields) {
-  FIELD(openedGates);
-}
+void GateGroupSetting::Describe(Fields& fields) { FIELD(openedGates); }
 
 bool GateGroupSetting::IsValid() const {
   const auto exists = [](const GateSetting& gate) { return gate.ID >= 1 && gate.ID <= kGateCount; };
   return !openedGates.empty() && std::ranges::all_of(openedGates, exists);
 }
 
-void LockerSetting::Describe(Fields& fields) {
-  FIELD(m_Lv);
-}
+void LockerSetting::Describe(Fields& fields) { FIELD(m_Lv); }
 
 void MarketingSetting::Describe(Fields& fields) {
   FIELD(m_Lv);

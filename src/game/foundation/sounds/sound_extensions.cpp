@@ -25,8 +25,9 @@ std::optional<int> PlaySound(int soundId) {
     Log::Warning("Can not load sound '{}' from data table.", soundId);
     return std::nullopt;
   }
-  return GameEntry::Sound().PlaySound(AssetUtility::GetSoundAsset(row->AssetName), row->GroupName,
-                                      {.Priority = row->Priority, .Loop = row->Loop, .VolumeInSoundGroup = row->Volume});
+  return GameEntry::Sound().PlaySound(
+      AssetUtility::GetSoundAsset(row->AssetName), row->GroupName,
+      {.Priority = row->Priority, .Loop = row->Loop, .VolumeInSoundGroup = row->Volume});
 }
 
 void PlayBackgroundMusic() { GameEntry::GlobalMgr().BGMSoundSerialId = PlaySound(SoundId::JingleBells); }

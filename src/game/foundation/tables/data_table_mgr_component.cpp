@@ -17,7 +17,8 @@ template <class Row>
 const Row& TuningRow() {
   const Row* row = Table<Row>().GetDataRow(kTuningRowId);
   if (row == nullptr) {
-    throw std::runtime_error(fmt::format("Data table '{}' has no row {}.", Table<Row>().Name(), kTuningRowId));
+    throw std::runtime_error(
+        fmt::format("Data table '{}' has no row {}.", Table<Row>().Name(), kTuningRowId));
   }
   return *row;
 }
@@ -43,7 +44,8 @@ template <class Stage>
 const Stage* CurrentStage(SportEnum sport) {
   const auto& stages = SportTable<Stage>(sport, "Stage");
   const int level = Progress(sport).m_Lv;
-  const Stage* stage = stages.GetDataRow([=](const Stage& row) { return row.MinLv <= level && level <= row.MaxLv; });
+  const Stage* stage =
+      stages.GetDataRow([=](const Stage& row) { return row.MinLv <= level && level <= row.MaxLv; });
   return stage != nullptr ? stage : stages.MaxIdDataRow();
 }
 
