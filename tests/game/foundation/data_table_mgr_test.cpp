@@ -1,4 +1,6 @@
+#include "game/foundation/settings/common_setting.h"
 #include "game/foundation/settings/setting_mgr_component.h"
+#include "game/foundation/settings/sport_settings.h"
 #include "game/foundation/tables/data_table_mgr_component.h"
 #include "game/tables_test.h"
 
