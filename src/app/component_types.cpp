@@ -2,6 +2,7 @@
 
 #include "framework/types.h"
 #include "game/foundation/types.h"
+#include "game/presentation/world_types.h"
 
 namespace fh {
 
@@ -13,6 +14,7 @@ void AddComponentTypes() {
   AddFoundationTypes();
 
   // Presentation.
+  AddWorldPresentationTypes();
 
   // Sports.
 

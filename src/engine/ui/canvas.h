@@ -33,6 +33,7 @@ class Canvas final : public UIElement {
   int SortingOrder() const { return sortingOrder; }
   void SetSortingOrder(int order) { sortingOrder = order; }
   void SetOverrideSorting(bool overrides) { overrideSorting = overrides; }
+  void SetInWorld() { inWorld = true; }
   const Canvas& Root() const;
   bool IsInWorld() const { return Root().inWorld; }
   bool IsLayer() const { return overrideSorting || &Root() == this; }

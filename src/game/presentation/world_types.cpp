@@ -1,5 +1,7 @@
+#include "game/presentation/world_types.h"
 #include "game/presentation/camera/camera_action_mgr.h"
 #include "game/presentation/effects/effect_mgr.h"
+#include "game/presentation/effects/pool_mgr.h"
 #include "game/presentation/effects/pop_cash.h"
 #include "game/presentation/effects/pop_word.h"
 #include "game/presentation/effects/waiting_circle.h"
@@ -7,14 +9,13 @@
 #include "game/presentation/taps/event_system_component.h"
 #include "game/presentation/taps/model_click_groups.h"
 #include "game/presentation/taps/raycaster_mgr_component.h"
-#include "game/presentation/world_types.h"
 
 namespace fh {
 
 void AddWorldPresentationTypes() {
   ComponentTypes::Add<CameraActionMgr, GameMainEntityGroupHelper>();
-  ComponentTypes::Add<EffectController, EffectMgr, FollowEffect, PopCashEffect, PopWord, WaitingCircle,
-                      WaitingCircleFollowTarget>();
+  ComponentTypes::Add<EffectController, EffectMgr, FollowEffect, PoolMgr, PopCashEffect, PopWord,
+                      WaitingCircle, WaitingCircleFollowTarget>();
   ComponentTypes::Add<EventSystemComponent, ModelClickGroups, RaycasterMgrComponent>();
 }
 

@@ -132,7 +132,8 @@ void CameraActionMgr::Update() {
 
 bool CameraActionMgr::TakesInput() const { return CanInput && !isFocus && (isTest || IsMainScreenShowing()); }
 
-// The focus moves by the stretch of ground that the finger has crossed, so that ground stays under the finger.
+// The focus moves by the stretch of ground that the finger has crossed, so that ground stays under the
+// finger.
 void CameraActionMgr::Pan(const Touch& touch) {
   if (touch.delta == Vec2{} || EventSystem::IsTouchOnInterface(touch.id)) return;
   const Plane ground{kUp, -offsetY};
@@ -148,7 +149,8 @@ void CameraActionMgr::Pan(const Touch& touch) {
 void CameraActionMgr::Pinch(const Touch& first, const Touch& second) {
   const float span = glm::distance(first.position, second.position);
   const float span_before = glm::distance(first.position - first.delta, second.position - second.delta);
-  if (span != span_before) distance = InZoomRange(distance - (span - span_before) * scaleFactor * Time::Delta());
+  if (span != span_before)
+    distance = InZoomRange(distance - (span - span_before) * scaleFactor * Time::Delta());
 }
 
 void CameraActionMgr::Wheel() {

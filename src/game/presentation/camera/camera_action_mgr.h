@@ -1,6 +1,6 @@
 // The rig of the venue camera. It looks at a focus point on the ground from a fixed angle, glides after that
-// point, and keeps it inside the area of the current rebirth level. One finger drags the ground, two fingers or
-// the wheel zoom, and the game sends it to places of interest.
+// point, and keeps it inside the area of the current rebirth level. One finger drags the ground, two fingers
+// or the wheel zoom, and the game sends it to places of interest.
 #pragma once
 
 #include <optional>

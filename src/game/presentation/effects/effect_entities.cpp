@@ -92,8 +92,8 @@ void ShowDressEffect(Vec3 position) {
 }
 
 void ShowAutoFollowEffect(int entityId, int parentSerialId) {
-  EntityExtension::ShowEntity<AutoFollowEffectEntityLogic>(entityId,
-                                                           AutoFollowEffectEntityLogicData::Create(parentSerialId));
+  EntityExtension::ShowEntity<AutoFollowEffectEntityLogic>(
+      entityId, AutoFollowEffectEntityLogicData::Create(parentSerialId));
 }
 
 }  // namespace fh

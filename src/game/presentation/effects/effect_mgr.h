@@ -1,4 +1,5 @@
-// Plays the venue's named particle effects from instances made at start. Plays that come in a rush are dropped.
+// Plays the venue's named particle effects from instances made at start. Plays that come in a rush are
+// dropped.
 #pragma once
 
 #include <map>

@@ -19,8 +19,8 @@ constexpr float kTextTopHeight = 4.5f;
 
 }  // namespace
 
-Pooled<PopCashEffectEntityLogicData> PopCashEffectEntityLogicData::Create(std::string cashStr, Vec3 wPos, bool useHUD,
-                                                                          bool useAudio) {
+Pooled<PopCashEffectEntityLogicData> PopCashEffectEntityLogicData::Create(std::string cashStr, Vec3 wPos,
+                                                                          bool useHUD, bool useAudio) {
   auto data = ReferencePool::Acquire<PopCashEffectEntityLogicData>();
   data->CashText = std::move(cashStr);
   data->CashPos = wPos;
@@ -67,7 +67,8 @@ void PopCashEffectEntityLogic::FloatText(const PopCashEffect& effect, const std:
 
 void ShowPopCash(std::string cashStr, Vec3 position, bool useHUD, bool useAudio) {
   EntityExtension::ShowEntity<PopCashEffectEntityLogic>(
-      EntityId::PopCash, PopCashEffectEntityLogicData::Create(std::move(cashStr), position, useHUD, useAudio));
+      EntityId::PopCash,
+      PopCashEffectEntityLogicData::Create(std::move(cashStr), position, useHUD, useAudio));
 }
 
 }  // namespace fh

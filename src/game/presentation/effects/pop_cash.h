@@ -12,7 +12,8 @@ class AudioSource;
 class Text;
 
 struct PopCashEffectEntityLogicData : Reference {
-  static Pooled<PopCashEffectEntityLogicData> Create(std::string cashStr, Vec3 wPos, bool useHUD, bool useAudio);
+  static Pooled<PopCashEffectEntityLogicData> Create(std::string cashStr, Vec3 wPos, bool useHUD,
+                                                     bool useAudio);
 
   std::string CashText;
   Vec3 CashPos{};

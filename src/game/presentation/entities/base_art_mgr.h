@@ -1,5 +1,5 @@
-// An art manager shows one kind of the venue's fixed art, and calls back once when every entity of a refresh has
-// finished loading, well or badly.
+// An art manager shows one kind of the venue's fixed art, and calls back once when every entity of a refresh
+// has finished loading, well or badly.
 #pragma once
 
 #include <optional>

@@ -13,7 +13,9 @@ namespace {
 
 RunState<int> s_SerialId;
 
-const DREntity* RowOf(int entityId) { return GameEntry::DataTable().GetDataTable<DREntity>().GetDataRow(entityId); }
+const DREntity* RowOf(int entityId) {
+  return GameEntry::DataTable().GetDataTable<DREntity>().GetDataRow(entityId);
+}
 
 }  // namespace
 
@@ -24,7 +26,8 @@ std::optional<int> ShowEntity(const ComponentType& logic, int entityId, UserData
     return std::nullopt;
   }
   const int serial_id = --*s_SerialId;
-  GameEntry::Entity().ShowEntity(serial_id, logic, AssetUtility::GetEntityAsset(row->GroupName + "/" + row->AssetName),
+  GameEntry::Entity().ShowEntity(serial_id, logic,
+                                 AssetUtility::GetEntityAsset(row->GroupName + "/" + row->AssetName),
                                  row->GroupName, priority, std::move(userData));
   return serial_id;
 }

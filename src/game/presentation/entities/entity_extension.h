@@ -1,6 +1,6 @@
-// Every entity is shown through these, by its row of the Entity table. A show gives the serial id at once, and
-// the entity comes in a later frame; it gives none when there is no such row. Serial ids count down from -1 and
-// are never used twice.
+// Every entity is shown through these, by its row of the Entity table. A show gives the serial id at once,
+// and the entity comes in a later frame; it gives none when there is no such row. Serial ids count down from
+// -1 and are never used twice.
 #pragma once
 
 #include <optional>

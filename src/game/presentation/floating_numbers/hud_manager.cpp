@@ -76,12 +76,14 @@ void HUDManager::Sweep() {
     while (!spare.empty() && _time - spare.front().ShowTime() > kKeepFreeSeconds) spare.pop_front();
   }
   for (auto& [feature, fixed] : _cachedFixedMeshDict) {
-    if (_time - fixed.mesh.ShowTime() > kShowSeconds && std::exchange(fixed.IsRender, false)) Detach(fixed.mesh);
+    if (_time - fixed.mesh.ShowTime() > kShowSeconds && std::exchange(fixed.IsRender, false))
+      Detach(fixed.mesh);
   }
 }
 
 void HUDManager::Attach(const HUDMesh& mesh) const {
-  for (const Ref<Camera>& camera : _cameras) camera->AddCommandBuffer(CameraStage::AfterImageEffects, mesh.Commands());
+  for (const Ref<Camera>& camera : _cameras)
+    camera->AddCommandBuffer(CameraStage::AfterImageEffects, mesh.Commands());
 }
 
 void HUDManager::Detach(const HUDMesh& mesh) const {

@@ -1,5 +1,6 @@
-// Draws the amounts that float up over the venue, hundreds of them in a few draws. A feature with fixed places
-// has one mesh with a slot for each; any other text borrows a mesh from a pool for its second on screen.
+// Draws the amounts that float up over the venue, hundreds of them in a few draws. A feature with fixed
+// places has one mesh with a slot for each; any other text borrows a mesh from a pool for its second on
+// screen.
 #pragma once
 
 #include <deque>

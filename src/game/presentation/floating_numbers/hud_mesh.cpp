@@ -11,8 +11,11 @@ namespace fh {
 namespace {
 
 constexpr std::string_view kChars = "0123456789.+ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-constexpr GlyphSheet::Style kStyle{.pixelsPerEm = 48, .top = Color::Hex(0xfffbd0), .bottom = Color::Hex(0xffc61a),
-                                   .outline = Color::Hex(0x6b3a08), .outlinePixels = 4};
+constexpr GlyphSheet::Style kStyle{.pixelsPerEm = 48,
+                                   .top = Color::Hex(0xfffbd0),
+                                   .bottom = Color::Hex(0xffc61a),
+                                   .outline = Color::Hex(0x6b3a08),
+                                   .outlinePixels = 4};
 constexpr float kMetresPerPixel = 0.017f;
 constexpr int kCorners = 4;
 
@@ -40,7 +43,9 @@ bool HUDConfig::CanWrite(std::string_view text) const {
 }
 
 HUDMesh::HUDMesh(const HUDConfig& config, int charLength)
-    : mesh_(std::make_shared<Mesh>()), commands_(std::make_shared<CommandBuffer>()), char_length_(charLength) {
+    : mesh_(std::make_shared<Mesh>()),
+      commands_(std::make_shared<CommandBuffer>()),
+      char_length_(charLength) {
   MeshData& data = mesh_->Edit();
   data.positions.resize(charLength * kCorners);
   data.uv = data.uv2 = data.uv3 = std::vector<Vec2>(data.positions.size());

@@ -1,5 +1,5 @@
-// The quads of floating texts. All four corners of a glyph stand on the text's anchor in the world; the shader
-// spreads them by `uv2` and animates them by the time of the push in `uv3`.
+// The quads of floating texts. All four corners of a glyph stand on the text's anchor in the world; the
+// shader spreads them by `uv2` and animates them by the time of the push in `uv3`.
 #pragma once
 
 #include <map>

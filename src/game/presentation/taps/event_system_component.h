@@ -1,5 +1,5 @@
-// The one switch of all touch input, to forms and to the venue. It is off until play begins. Nothing is counted:
-// the last writer wins.
+// The one switch of all touch input, to forms and to the venue. It is off until play begins. Nothing is
+// counted: the last writer wins.
 #pragma once
 
 #include "engine/objects/singleton.h"
