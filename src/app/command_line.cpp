@@ -48,7 +48,8 @@ CommandLine::CommandLine(std::string program, std::string description, Options& 
     options.seed = ParseNumber<std::uint64_t>(seed);
     return options.seed.has_value();
   });
-  app_->add_option("--scene", options.scene, "Run this scene in place of the game")->type_name("ASSET");
+  app_->add_option("--scene", options.scene, "Run this scene (or none) in place of the game")
+      ->type_name("ASSET");
   app_->add_flag("--developer", options.developer, "Add the developer's panel and test buttons");
   app_->add_flag_callback(
       "--verbose", [] { Log::SetLevel(LogLevel::Debug); }, "Log more than warnings and errors");

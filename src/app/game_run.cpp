@@ -8,13 +8,16 @@
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
 #include "engine/host/application.h"
+#include "engine/input/input.h"
 #include "engine/objects/world.h"
 #include "engine/preferences/preferences.h"
+#include "engine/text/fonts.h"
 #include "engine/time/time.h"
 
 namespace fh {
 
 GameRun::GameRun(const Options& options, double wall_clock) : scene_(options.scene) {
+  Fonts::Require();
   Preferences::Open(options.profile);
   if (!options.assets.empty()) Assets::SetFolder(options.assets);
   Application::SetSystemLanguage(options.language);
@@ -26,7 +29,9 @@ GameRun::GameRun(const Options& options, double wall_clock) : scene_(options.sce
   host_.emplace(options.profile);
 }
 
-void GameRun::Start() { World::LoadScene(scene_); }
+void GameRun::Start() {
+  if (scene_ != Options::kNoScene) World::LoadScene(scene_);
+}
 
 void GameRun::Step(double real_seconds, double wall_clock) {
   Time::SetWallClock(wall_clock);
@@ -36,6 +41,7 @@ void GameRun::Step(double real_seconds, double wall_clock) {
 void GameRun::GoToBackground() {
   if (is_in_background_) return;
   is_in_background_ = true;
+  Input::CancelTouches();
   World::NotifyFocus(false);
   World::NotifyPause(true);
   // No frame follows, and the game may never come back: what waits for the frame's end must run now.

@@ -8,6 +8,9 @@
 namespace fh {
 
 struct Options {
+  static constexpr char kGameScene[] = "Assets/GameMain/Scenes/Loading.lua";
+  static constexpr char kNoScene[] = "none";
+
   // The folder of the saved game.
   std::string profile;
   // The folder that holds GameMain/; empty for the one that came with the program.
@@ -20,7 +23,7 @@ struct Options {
   int height = 960;
   bool developer = false;
   // The first scene.
-  std::string scene = "Assets/GameMain/Scenes/Loading.lua";
+  std::string scene = kGameScene;
 };
 
 }  // namespace fh

@@ -116,11 +116,8 @@ PreferenceFile::PreferenceFile(const std::string& folder)
   if (sqlite3_db_readonly(database, "main") == 1) ThrowUnwritable(path_, "it is read-only");
   sqlite3_busy_timeout(database, kBusyMilliseconds);
 
-  // Whatever is there must prove to be a saved game before anything is written to it.
-  const bool is_new = !Statement(database, "SELECT 1 FROM sqlite_master").Step();
-  if (!is_new) ReadAll();
-  Run(database, "PRAGMA journal_mode=WAL");
   Run(database, "PRAGMA synchronous=FULL");
+  const bool is_new = !Statement(database, "SELECT 1 FROM sqlite_master").Step();
   if (is_new) Run(database, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
 }
 
@@ -133,6 +130,8 @@ PreferenceFile::Entries PreferenceFile::ReadAll() {
 
 void PreferenceFile::Write(const Changes& changes) {
   sqlite3* database = database_.get();
+  // Not at opening, as it changes the file, which must stay as it is until there is something to save.
+  Run(database, "PRAGMA journal_mode=WAL");
   Run(database, "BEGIN IMMEDIATE");
   try {
     for (const auto& [key, value] : changes) {

@@ -1,0 +1,223 @@
+#include "playtest/commands.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/core/screen.h"
+#include "engine/host/application.h"
+#include "engine/objects/world.h"
+#include "playtest/arguments.h"
+#include "playtest/game_access.h"
+#include "playtest/measures.h"
+#include "playtest/object_path.h"
+#include "playtest/stage.h"
+
+namespace fh {
+namespace {
+
+using Answer = std::vector<Value::Member>;
+
+constexpr double kLongestAbsence = 1e10;
+constexpr int kMostFrames = 10'000'000;
+constexpr int kUsualTreeDepth = 3;
+
+Value ListOf(const std::vector<std::string>& texts) { return Value::List({texts.begin(), texts.end()}); }
+
+double Rounded(double figure) { return std::round(figure * 1e4) / 1e4; }
+
+// Commands count pixels as a picture does, from the top left.
+Vec2 TakePoint(Arguments& arguments) {
+  const float x = arguments.Float();
+  return {x, Screen::Size().y - arguments.Float()};
+}
+
+Answer AnswerOf(DrawStats drawn) { return {{"draws", drawn.draws}, {"triangles", drawn.triangles}}; }
+
+Answer Wait(Driver& driver, Arguments& arguments) {
+  driver.Wait(arguments.Seconds());
+  return {};
+}
+
+Answer Tap(Driver& driver, Arguments& arguments) {
+  driver.Tap(arguments.Rest());
+  return {};
+}
+
+Answer Hold(Driver& driver, Arguments& arguments) {
+  const std::string path = arguments.Word();
+  driver.Hold(path, arguments.Seconds());
+  return {};
+}
+
+Answer Press(Driver& driver, Arguments& arguments) {
+  driver.PressAt(TakePoint(arguments));
+  return {};
+}
+
+Answer Drag(Driver& driver, Arguments& arguments) {
+  const Vec2 from = TakePoint(arguments);
+  driver.Drag(from, TakePoint(arguments));
+  return {};
+}
+
+Answer Pinch(Driver& driver, Arguments& arguments) {
+  const float from = arguments.Float();
+  driver.Pinch(from, arguments.Float());
+  return {};
+}
+
+Answer Wheel(Driver& driver, Arguments& arguments) {
+  driver.TurnWheel(arguments.Float());
+  return {};
+}
+
+Answer Back(Driver& driver, Arguments&) {
+  driver.Back();
+  return {};
+}
+
+Answer Type(Driver& driver, Arguments& arguments) {
+  driver.Type(arguments.Rest());
+  return {};
+}
+
+Answer Away(Driver& driver, Arguments& arguments) {
+  driver.Away(arguments.Number(-kLongestAbsence, kLongestAbsence));
+  return {};
+}
+
+Answer Ads(Driver& driver, Arguments& arguments) {
+  static const std::map<std::string, VideoMode> kModes{{"ready", VideoMode::Succeed},
+                                                       {"fail", VideoMode::Fail},
+                                                       {"none", VideoMode::NoneLoaded},
+                                                       {"card", VideoMode::SponsorBreak}};
+  const auto mode = kModes.find(arguments.Word());
+  if (mode == kModes.end()) throw PlaytestError("there is no such way to answer videos");
+  driver.SetVideoMode(mode->second);
+  return {};
+}
+
+Answer Stats(Driver&, Arguments&) {
+  return {{"entities", ShownEntityCount()},
+          {"errors", Log::ErrorCount()},
+          {"rssMb", Rounded(ResidentMegabytes())}};
+}
+
+Answer Shot(Driver& driver, Arguments& arguments) { return AnswerOf(TakeShot(driver, arguments.Rest())); }
+
+Answer Bench(Driver& driver, Arguments& arguments) {
+  const int frames = arguments.Number(1, kMostFrames);
+  const bool draws = !arguments.IsEmpty();
+  if (draws && arguments.Word() != "draw") throw PlaytestError("only 'draw' may follow the frames");
+  const Benchmark result = RunBenchmark(driver, frames, draws);
+  Answer answer = draws ? AnswerOf(result.drawn) : Answer();
+  if (draws) answer.emplace_back("drawMs", Rounded(result.drawMs));
+  answer.emplace_back("updateMs", Rounded(result.updateMs));
+  answer.emplace_back("updateP99Ms", Rounded(result.updateP99Ms));
+  return answer;
+}
+
+Answer Show(Driver& driver, Arguments& arguments) {
+  const std::string asset = arguments.Word();
+  const Vec3 position{arguments.FloatOr(0), arguments.FloatOr(0), arguments.FloatOr(0)};
+  Answer answer{{"path", ShortPathOf(ShowTemplate(asset, position))}};
+  driver.Step();
+  return answer;
+}
+
+Answer SetActive(Driver& driver, Arguments& arguments, bool is_active) {
+  const std::string path = arguments.Rest();
+  Object* object = is_active ? World::Root().Find(path) : FindActive(path);
+  if (object == nullptr) throw PlaytestError("no object is called {}", path);
+  object->SetActive(is_active);
+  driver.Step();
+  return {};
+}
+
+Answer Activate(Driver& driver, Arguments& arguments) { return SetActive(driver, arguments, true); }
+
+Answer Hide(Driver& driver, Arguments& arguments) { return SetActive(driver, arguments, false); }
+
+Answer MoveCamera(Driver& driver, Arguments& arguments) {
+  Viewpoint viewpoint{.target = {arguments.Float(), 0, arguments.Float()}, .distance = arguments.Float()};
+  if (viewpoint.distance <= 0) throw PlaytestError("the distance must be above zero");
+  viewpoint.pitch = arguments.FloatOr(viewpoint.pitch);
+  viewpoint.yaw = arguments.FloatOr(viewpoint.yaw);
+  viewpoint.target.y = arguments.FloatOr(0);
+  PlaceCamera(viewpoint);
+  driver.Step();
+  return {};
+}
+
+Answer Tree(Driver&, Arguments& arguments) {
+  const std::string path = arguments.IsEmpty() ? "/" : arguments.Word();
+  const Object& top = path == "/" ? World::Root() : RequireActive(path);
+  const int depth = arguments.IsEmpty() ? kUsualTreeDepth : arguments.Number(0, 100);
+  return {{"tree", ListOf(DescribeTree(top, depth))}};
+}
+
+Answer Quit(Driver&, Arguments&) {
+  Application::Quit();
+  return {};
+}
+
+Answer Help(Driver&, Arguments&);
+
+struct Command {
+  // Its name, then its arguments.
+  std::string_view usage;
+  Answer (*run)(Driver&, Arguments&);
+};
+
+constexpr Command kCommands[] = {
+    {"wait SECONDS", Wait},
+    {"tap PATH", Tap},
+    {"hold PATH SECONDS", Hold},
+    {"press X Y", Press},
+    {"drag X1 Y1 X2 Y2", Drag},
+    {"pinch FROM TO", Pinch},
+    {"wheel NOTCHES", Wheel},
+    {"back", Back},
+    {"type TEXT", Type},
+    {"away SECONDS", Away},
+    {"ads ready|fail|none|card", Ads},
+    {"stats", Stats},
+    {"shot FILE", Shot},
+    {"bench FRAMES [draw]", Bench},
+    {"show ASSET [X Y Z]", Show},
+    {"activate PATH", Activate},
+    {"hide PATH", Hide},
+    {"camera X Z DISTANCE [PITCH YAW Y]", MoveCamera},
+    {"tree [PATH] [DEPTH]", Tree},
+    {"help", Help},
+    {"quit", Quit},
+};
+
+Answer Help(Driver&, Arguments&) {
+  std::vector<std::string> usages;
+  for (const Command& command : kCommands) usages.emplace_back(command.usage);
+  return {{"commands", ListOf(usages)}};
+}
+
+const Command& CommandNamed(const std::string& name) {
+  for (const Command& command : kCommands) {
+    if (Arguments(command.usage).Word() == name) return command;
+  }
+  throw PlaytestError("there is no command {}; try help", name);
+}
+
+}  // namespace
+
+Value RunCommand(Driver& driver, std::string_view line) {
+  try {
+    Arguments arguments(line);
+    Answer answer = CommandNamed(arguments.Word()).run(driver, arguments);
+    answer.emplace(answer.begin(), "ok", true);
+    return Value::Map(std::move(answer));
+  } catch (const std::exception& error) {
+    return Value::Map({{"ok", false}, {"error", error.what()}});
+  }
+}
+
+}  // namespace fh

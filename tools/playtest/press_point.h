@@ -1,0 +1,17 @@
+// Where on the screen a player would press an object.
+#pragma once
+
+#include <optional>
+
+#include "engine/objects/object.h"
+
+namespace fh {
+
+// Throws a PlaytestError that says why, when the object is off screen, covered or disabled, or input is off.
+Vec2 RequirePressPoint(Object& object);
+// Nothing in those cases.
+std::optional<Vec2> FindPressPoint(Object& object);
+// The middle of its collider, or else its position.
+Vec3 CenterInVenue(const Object& object);
+
+}  // namespace fh
