@@ -4,7 +4,7 @@
 
 namespace fh {
 
-Language LocalizationComponent::SystemLanguage() const {
+Language LocalizationComponent::SystemLanguage() {
   const std::string& tag = Application::SystemLanguage();
   if (tag == "en") return Language::English;
   if (tag == "zh-Hans") return Language::ChineseSimplified;

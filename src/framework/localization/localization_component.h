@@ -18,7 +18,7 @@ enum class Language {
 class LocalizationComponent : public FrameworkComponent {
  public:
   // Unspecified for any language not listed above.
-  Language SystemLanguage() const;
+  static Language SystemLanguage();
 };
 
 }  // namespace fh

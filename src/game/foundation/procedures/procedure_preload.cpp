@@ -42,7 +42,7 @@ void ProcedurePreload::OnLoadDataTableFailure(const LoadDataTableFailureEventArg
 }
 
 void ProcedurePreload::Finish() {
-  GameEntry::LocalizationMgr().SetLanguage(GameEntry::Localization().SystemLanguage());
+  GameEntry::LocalizationMgr().SetLanguage(LocalizationComponent::SystemLanguage());
   GameEntry::SettingMgr().CheckAgainstTables();
   GameMainStopwatch::Stop("表格加载");
   // Only now can a load error be told: the dialog needs the tables and the language.

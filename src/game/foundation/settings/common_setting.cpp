@@ -6,7 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/objects/fields.h"
-#include "game/foundation/localization/localization_mgr_component.h"
+#include "framework/localization/localization_component.h"
 #include "game/foundation/registry/game_entry.h"
 #include "game/foundation/settings/setting_mgr_component.h"
 #include "game/foundation/settings/wallet_events.h"
@@ -106,7 +106,7 @@ void CommonSetting::Describe(Fields& fields) {
 
 void CommonSetting::InitDefaultSetting() {
   SettingObject::InitDefaultSetting();
-  language = static_cast<int>(GameEntry::Localization().SystemLanguage());
+  language = static_cast<int>(LocalizationComponent::SystemLanguage());
   lastGameTime = TimeUtility::Current();
 }
 
