@@ -14,7 +14,8 @@ RunState<std::vector<Camera*>> cameras;
 }  // namespace
 
 Camera* Camera::Main() {
-  const auto main = std::ranges::find_if(*cameras, [](const Camera* camera) { return !camera->targetTexture; });
+  const auto main =
+      std::ranges::find_if(*cameras, [](const Camera* camera) { return !camera->targetTexture; });
   return main != cameras->end() ? *main : nullptr;
 }
 

@@ -18,7 +18,8 @@ void CommandBuffer::ClearRenderTarget(Color color) {
 
 void CommandBuffer::DrawMesh(std::shared_ptr<const Mesh> mesh, const Mat4& model,
                              std::shared_ptr<const Material> material) {
-  commands_.emplace_back([=] { Gpu::Draw({.mesh = mesh.get(), .material = material.get(), .model = model}); });
+  commands_.emplace_back(
+      [=] { Gpu::Draw({.mesh = mesh.get(), .material = material.get(), .model = model}); });
 }
 
 void CommandBuffer::DrawRenderer(Ref<Renderer> renderer, std::shared_ptr<const Material> material) {

@@ -1,6 +1,7 @@
 #include "engine/drawing/draw_list.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/guard.h"
 #include "engine/drawing/ground_shadow.h"
@@ -105,7 +106,8 @@ bool DrawList::MarkShadows() {
 
 void DrawList::DrawTransparent() {
   FileBatches();
-  std::ranges::stable_sort(transparent_, {}, [](const Transparent& item) { return std::pair(item.order, -item.distance); });
+  std::ranges::stable_sort(transparent_, {},
+                           [](const Transparent& item) { return std::pair(item.order, -item.distance); });
   for (const Transparent& item : transparent_) {
     if (item.custom) {
       Guarded(nullptr, item.custom);

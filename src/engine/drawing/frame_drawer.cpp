@@ -101,7 +101,8 @@ DrawStats FrameDrawer::Draw() {
   }
   // Those with a texture come first, since the others may show it.
   std::vector<Camera*> cameras = Camera::All();
-  std::ranges::stable_partition(cameras, [](const Camera* camera) { return camera->targetTexture != nullptr; });
+  std::ranges::stable_partition(cameras,
+                                [](const Camera* camera) { return camera->targetTexture != nullptr; });
   for (const Camera* camera : cameras) {
     Guarded(camera, [&] { DrawCamera(*camera, camera->targetTexture ? *camera->targetTexture : picture); });
   }
@@ -111,7 +112,8 @@ DrawStats FrameDrawer::Draw() {
 
 RenderTexture& FrameDrawer::Picture() {
   if (!frame->picture || frame->picture->Size() != Screen::Size()) {
-    frame->picture = std::make_unique<RenderTexture>(Screen::Width(), Screen::Height(), RenderTexture::Kind::Scene);
+    frame->picture =
+        std::make_unique<RenderTexture>(Screen::Width(), Screen::Height(), RenderTexture::Kind::Scene);
   }
   return *frame->picture;
 }

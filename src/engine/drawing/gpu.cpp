@@ -29,7 +29,9 @@ void ApplyBlend(Blend blend) {
   glBlendEquationSeparate(GL_FUNC_ADD, blend == Blend::LeastAlpha ? GL_MIN : GL_FUNC_ADD);
   switch (blend) {
     case Blend::Off: break;
-    case Blend::Alpha: glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+    case Blend::Alpha:
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      break;
     case Blend::Premultiplied: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
     case Blend::Add: glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE); break;
     case Blend::LeastAlpha: glBlendFunc(GL_ZERO, GL_ONE); break;
@@ -101,7 +103,8 @@ void GpuPass::Apply() const {
 
 void Gpu::Draw(const DrawCall& call) {
   const MeshData& data = call.mesh->Data();
-  const IndexRange range = call.range.value_or(IndexRange{0, static_cast<std::uint32_t>(data.triangles.size())});
+  const IndexRange range =
+      call.range.value_or(IndexRange{0, static_cast<std::uint32_t>(data.triangles.size())});
   if (range.count == 0) return;
   const GpuView& view = GpuPass::Current();
   const ShaderProgram* program =

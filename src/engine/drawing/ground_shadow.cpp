@@ -43,7 +43,8 @@ struct Outline {
 
   void CutNegligibleCorners() {
     for (int i = 0; i < std::ssize(corners) && corners.size() > 4; ++i) {
-      if (Turn(Cyclic(corners, i - 1), corners[i], Cyclic(corners, i + 1)) / 2 >= area * kNegligibleCorner) continue;
+      if (Turn(Cyclic(corners, i - 1), corners[i], Cyclic(corners, i + 1)) / 2 >= area * kNegligibleCorner)
+        continue;
       corners.erase(corners.begin() + i);
       heights.erase(heights.begin() + i);
     }
@@ -66,7 +67,8 @@ std::optional<Outline> OutlineOf(const ShadowCaster& caster, const glm::mat3& ax
     fallen.push_back(Vec2{point.x, point.z} + slant * heights.back());
   }
   // Something so low would lie wholly in its own shadow.
-  if (std::ranges::none_of(heights, [](float height) { return height > kShadowReach * 1.1f; })) return std::nullopt;
+  if (std::ranges::none_of(heights, [](float height) { return height > kShadowReach * 1.1f; }))
+    return std::nullopt;
 
   for (const int index : ConvexHull(fallen)) {
     outline.corners.push_back(fallen[index]);
@@ -77,7 +79,8 @@ std::optional<Outline> OutlineOf(const ShadowCaster& caster, const glm::mat3& ax
   return outline.area >= kSmallestArea ? std::optional(outline) : std::nullopt;
 }
 
-std::vector<Outline> UncoveredOutlines(std::span<const ShadowCaster> casters, const glm::mat3& axes, Vec3 sunlight) {
+std::vector<Outline> UncoveredOutlines(std::span<const ShadowCaster> casters, const glm::mat3& axes,
+                                       Vec3 sunlight) {
   std::vector<Outline> all;
   for (const ShadowCaster& caster : casters) {
     if (auto outline = OutlineOf(caster, axes, sunlight)) all.push_back(std::move(*outline));

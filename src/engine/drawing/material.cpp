@@ -17,7 +17,8 @@ void ReadProperty(Material& material, std::string_view name, const Value& value)
   if (value.IsNumber()) return material.SetFloat(name, value.AsFloat());
   if (value.IsString()) return material.SetColor(name, ValueOr(value, Color{}));
   Vec4 vector{0, 0, 0, 1};
-  if (value.Items().size() > Vec4::length()) throw ValueError(fmt::format("'{}' has over four numbers", name));
+  if (std::ssize(value.Items()) > Vec4::length())
+    throw ValueError(fmt::format("'{}' has over four numbers", name));
   for (int i = 0; const Value& item : value.Items()) vector[i++] = item.AsFloat();
   material.SetVector(name, vector);
 }

@@ -32,8 +32,9 @@ template <class T>
 void UploadStream(const std::vector<T>& stream, GLuint location, std::size_t offset) {
   constexpr bool kIsBytes = std::is_same_v<T, VertexTags>;
   glBufferSubData(GL_ARRAY_BUFFER, offset, stream.size() * sizeof(T), stream.data());
-  glVertexAttribPointer(location, sizeof(T) / (kIsBytes ? 1 : sizeof(float)), kIsBytes ? GL_UNSIGNED_BYTE : GL_FLOAT,
-                        GL_FALSE, 0, reinterpret_cast<const void*>(offset));
+  glVertexAttribPointer(location, sizeof(T) / (kIsBytes ? 1 : sizeof(float)),
+                        kIsBytes ? GL_UNSIGNED_BYTE : GL_FLOAT, GL_FALSE, 0,
+                        reinterpret_cast<const void*>(offset));
   glEnableVertexAttribArray(location);
 }
 
@@ -45,7 +46,8 @@ void MeshData::Clear() {
 }
 
 void MeshData::AddFan(std::uint32_t first, std::uint32_t count) {
-  for (std::uint32_t i = 2; i < count; ++i) triangles.insert(triangles.end(), {first, first + i - 1, first + i});
+  for (std::uint32_t i = 2; i < count; ++i)
+    triangles.insert(triangles.end(), {first, first + i - 1, first + i});
 }
 
 MeshData& Mesh::Edit() {
@@ -96,7 +98,8 @@ void Mesh::Upload() const {
 
   index_buffer_.Ensure();
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, index_buffer_.Id());
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(data_.triangles).size_bytes(), data_.triangles.data(), usage);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(data_.triangles).size_bytes(), data_.triangles.data(),
+               usage);
   is_uploaded_ = true;
 }
 

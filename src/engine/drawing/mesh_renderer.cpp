@@ -39,7 +39,8 @@ void MeshRenderer::SetSharedMesh(std::shared_ptr<Mesh> shared) {
 }
 
 Mesh& MeshRenderer::OwnMesh() {
-  if (!std::exchange(owns_mesh_, true)) mesh = mesh ? std::make_shared<Mesh>(*mesh) : std::make_shared<Mesh>();
+  if (!std::exchange(owns_mesh_, true))
+    mesh = mesh ? std::make_shared<Mesh>(*mesh) : std::make_shared<Mesh>();
   return *mesh;
 }
 

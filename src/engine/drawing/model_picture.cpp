@@ -18,7 +18,8 @@ Bounds SeenBounds(const Renderer& renderer, const Mat4& view) {
   if (plain == nullptr || !plain->SharedMesh()) return renderer.WorldBounds().Transformed(view);
   const Mat4 model_view = view * renderer.GetObject().WorldMatrix();
   Bounds bounds;
-  for (const Vec3 position : plain->SharedMesh()->Data().positions) bounds.Include(TransformPoint(model_view, position));
+  for (const Vec3 position : plain->SharedMesh()->Data().positions)
+    bounds.Include(TransformPoint(model_view, position));
   return bounds;
 }
 
@@ -35,9 +36,11 @@ std::shared_ptr<RenderTexture> DrawModelPicture(const Object& model, const Pictu
   for (const Renderer* renderer : renderers) bounds.Include(SeenBounds(*renderer, seen.view));
   if (bounds.IsEmpty()) bounds = Bounds::Around({}, Vec3{1});
   const Vec2 metres_per_pixel = Vec2(bounds.Size()) / scene.Size();
-  const Vec2 half = scene.Size() / 2.f * std::max(metres_per_pixel.x, metres_per_pixel.y) * kMargin / view.zoom;
+  const Vec2 half =
+      scene.Size() / 2.f * std::max(metres_per_pixel.x, metres_per_pixel.y) * kMargin / view.zoom;
   const Rect shown = Rect::Between(Vec2(bounds.Center()) - half, Vec2(bounds.Center()) + half);
-  seen.projection = glm::orthoLH_NO(shown.x, shown.Max().x, shown.y, shown.Max().y, bounds.min.z - 1, bounds.max.z + 1);
+  seen.projection =
+      glm::orthoLH_NO(shown.x, shown.Max().x, shown.y, shown.Max().y, bounds.min.z - 1, bounds.max.z + 1);
 
   DrawList list;
   list.Begin(seen);

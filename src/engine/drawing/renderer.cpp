@@ -32,7 +32,9 @@ void Renderer::Leave() {
   slot_ = -1;
 }
 
-const std::shared_ptr<Material>& Renderer::SharedMaterial() const { return material ? material : Material::Default(); }
+const std::shared_ptr<Material>& Renderer::SharedMaterial() const {
+  return material ? material : Material::Default();
+}
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> shared) {
   material = std::move(shared);

@@ -20,8 +20,8 @@ namespace fh {
 
 class ShaderProgram;
 
-// LeastAlpha leaves the colour alone and keeps the smaller alpha. FillAlpha then mixes its colour in by as much
-// as the target's alpha falls short of 1.
+// LeastAlpha leaves the colour alone and keeps the smaller alpha. FillAlpha then mixes its colour in by as
+// much as the target's alpha falls short of 1.
 enum class Blend { Off, Alpha, Premultiplied, Add, LeastAlpha, FillAlpha };
 enum class Depth { Write, Test, Off };
 enum class Cull { Back, Off };

@@ -18,7 +18,9 @@ namespace {
 constexpr int kLogLength = 2048;
 constexpr int kNameLength = 128;
 
-void Set(int location, const Mat4& matrix) { glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(matrix)); }
+void Set(int location, const Mat4& matrix) {
+  glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(matrix));
+}
 void Set(int location, Vec4 vector) { glUniform4fv(location, 1, glm::value_ptr(vector)); }
 void Set(int location, Vec3 vector) { glUniform3fv(location, 1, glm::value_ptr(vector)); }
 void Set(int location, Vec2 vector) { glUniform2fv(location, 1, glm::value_ptr(vector)); }
@@ -26,7 +28,8 @@ void Set(int location, float number) { glUniform1f(location, number); }
 void Set(int location, Color color) { glUniform4f(location, color.r, color.g, color.b, color.a); }
 
 void Set(int location, std::span<const Mat4> bones) {
-  glUniformMatrix4fv(location, std::min<int>(bones.size(), DrawCall::kMaxBones), GL_FALSE, glm::value_ptr(bones[0]));
+  glUniformMatrix4fv(location, std::min<int>(bones.size(), DrawCall::kMaxBones), GL_FALSE,
+                     glm::value_ptr(bones[0]));
 }
 
 // Slot 0, and any slot that the palette does not reach, is white.
@@ -42,11 +45,11 @@ Vec4 Eye(const GpuView& view) {
   return view.projection[3][3] == 0 ? eye[3] : -eye[2];
 }
 
-#define ENGINE_UNIFORM(name, value)                                                                  \
-  {                                                                                                  \
+#define ENGINE_UNIFORM(name, value)                                                                       \
+  {                                                                                                       \
     name, [](int location, [[maybe_unused]] const DrawCall& call, [[maybe_unused]] const GpuView& view) { \
-      Set(location, value);                                                                          \
-    }                                                                                                \
+      Set(location, value);                                                                               \
+    }                                                                                                     \
   }
 
 // These are declared in prelude.glsl.
@@ -54,7 +57,7 @@ const std::map<std::string_view, void (*)(int, const DrawCall&, const GpuView&)>
     ENGINE_UNIFORM("uModel", call.model),
     ENGINE_UNIFORM("uView", view.view),
     ENGINE_UNIFORM("uProjection", view.projection),
-    ENGINE_UNIFORM("uViewProjection", view.projection * view.view),
+    ENGINE_UNIFORM("uViewProjection", view.projection* view.view),
     ENGINE_UNIFORM("uEye", Eye(view)),
     ENGINE_UNIFORM("uTargetSize", view.target->Size()),
     ENGINE_UNIFORM("uTime", static_cast<float>(Time::Now())),
@@ -134,8 +137,8 @@ void ShaderProgram::ListUniforms() {
     GLenum type = 0;
     glGetActiveUniform(program_.Id(), i, kNameLength, nullptr, &length, &type, name);
     const auto own = kEngineUniforms.find(name);
-    uniforms_.push_back(
-        {name, glGetUniformLocation(program_.Id(), name), type, own != kEngineUniforms.end() ? own->second : nullptr});
+    uniforms_.push_back({name, glGetUniformLocation(program_.Id(), name), type,
+                         own != kEngineUniforms.end() ? own->second : nullptr});
   }
 }
 

@@ -73,13 +73,15 @@ void PixelTexture::Bind() const {
   if (BindName()) {
     glTexImage2D(GL_TEXTURE_2D, 0, is_rgba ? GL_RGBA8 : GL_R8, Width(), Height(), 0, layout, GL_UNSIGNED_BYTE,
                  nullptr);
-    if (mipmaps_ == Mipmaps::Yes) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    if (mipmaps_ == Mipmaps::Yes)
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     changed_from_ = 0;
     changed_to_ = Height();
   }
   if (changed_from_ == changed_to_) return;
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, changed_from_, Width(), changed_to_ - changed_from_, layout, GL_UNSIGNED_BYTE,
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, changed_from_, Width(), changed_to_ - changed_from_, layout,
+                  GL_UNSIGNED_BYTE,
                   &pixels_[static_cast<std::size_t>(changed_from_) * Width() * BytesPerPixel()]);
   if (mipmaps_ == Mipmaps::Yes) glGenerateMipmap(GL_TEXTURE_2D);
   changed_from_ = changed_to_ = 0;

@@ -16,7 +16,8 @@ bool IsEar(std::span<const Vec2> polygon, std::span<const int> left, const std::
   const std::array corners{polygon[ear[0]], polygon[ear[1]], polygon[ear[2]]};
   if (Turn(corners[0], corners[1], corners[2]) <= 0) return false;
   return std::ranges::none_of(left, [&](int other) {
-    return std::ranges::find(corners, polygon[other]) == corners.end() && ConvexContains(corners, polygon[other]);
+    return std::ranges::find(corners, polygon[other]) == corners.end() &&
+           ConvexContains(corners, polygon[other]);
   });
 }
 
@@ -39,7 +40,8 @@ std::vector<int> ConvexHull(std::span<const Vec2> points) {
   for (int chain = 0; chain < 2; ++chain) {
     const std::size_t start = hull.size();
     for (const int next : order) {
-      while (hull.size() >= start + 2 && Turn(points[hull.end()[-2]], points[hull.back()], points[next]) <= kTiny) {
+      while (hull.size() >= start + 2 &&
+             Turn(points[hull.end()[-2]], points[hull.back()], points[next]) <= kTiny) {
         hull.pop_back();
       }
       hull.push_back(next);

@@ -30,8 +30,8 @@ struct Style {
 // Sections are drawn in the order of their keys.
 struct SectionKey {
   bool isTranslucent = false;
-  // A shape larger than a cell would keep the whole cell in view. These are mostly ground, and come last, when
-  // much of them is already hidden.
+  // A shape larger than a cell would keep the whole cell in view. These are mostly ground, and come last,
+  // when much of them is already hidden.
   bool isLarge = false;
   float row = 0;
   float column = 0;
@@ -107,7 +107,8 @@ class MeshBuilder {
   }
 
   static void ReadStyle(ShapeKeys& keys, Style& style, ShadowCaster& hull) {
-    style.placement *= ComposeMatrix(keys.Get("pos", Vec3{0}), keys.Get("rot", kNoRotation), keys.Get("scale", Vec3{1}));
+    style.placement *=
+        ComposeMatrix(keys.Get("pos", Vec3{0}), keys.Get("rot", kNoRotation), keys.Get("scale", Vec3{1}));
     style.finish = ReadFinish(keys, style.finish);
     if (const Value& ground = keys["ground"]; !ground.IsNull()) {
       style.ground = TransformPoint(style.placement, kUp * ground.AsFloat()).y;
@@ -151,7 +152,8 @@ class MeshBuilder {
   }
 
   SectionKey KeyOf(const Piece& piece) const {
-    if (data_.triangles.size() <= 3 * kMostUndividedTriangles || piece.isTranslucent) return {piece.isTranslucent};
+    if (data_.triangles.size() <= 3 * kMostUndividedTriangles || piece.isTranslucent)
+      return {piece.isTranslucent};
     const Vec3 size = piece.bounds.Size();
     if (std::max(size.x, size.z) > 2 * kCellSize) return {.isLarge = true};
     const Vec3 cell = glm::floor(piece.bounds.Center() / kCellSize);

@@ -1,5 +1,5 @@
-// Merges a description, a tree of shapes and groups, into one mesh. docs/content.md lists the shapes and their
-// keys. The same description always gives the same mesh.
+// Merges a description, a tree of shapes and groups, into one mesh. docs/content.md lists the shapes and
+// their keys. The same description always gives the same mesh.
 #pragma once
 
 #include "engine/core/value.h"

@@ -26,7 +26,8 @@ std::vector<int> Welded(std::span<const Vec3> points) {
   std::vector<int> welded;
   for (const Vec3 point : points) {
     const Vec3 cell = glm::round(point * kStepsPerMetre);
-    welded.push_back(firsts.try_emplace({cell.x, cell.y, cell.z}, static_cast<int>(welded.size())).first->second);
+    welded.push_back(
+        firsts.try_emplace({cell.x, cell.y, cell.z}, static_cast<int>(welded.size())).first->second);
   }
   return welded;
 }
@@ -40,10 +41,13 @@ std::vector<Facet> FacetsOf(const Solid& solid) {
     for (const int corner : face.corners) {
       if (std::ranges::find(corners, welded[corner]) == corners.end()) corners.push_back(welded[corner]);
     }
-    const auto from_first = [&](std::size_t i) { return solid.points[corners[i]] - solid.points[corners[0]]; };
+    const auto from_first = [&](std::size_t i) {
+      return solid.points[corners[i]] - solid.points[corners[0]];
+    };
     Vec3 sum{};
     for (std::size_t i = 2; i < corners.size(); ++i) sum += glm::cross(from_first(i - 1), from_first(i));
-    if (glm::length(sum) > kTinyArea) facets.push_back({std::move(corners), sum, glm::normalize(sum), face.isStripe});
+    if (glm::length(sum) > kTinyArea)
+      facets.push_back({std::move(corners), sum, glm::normalize(sum), face.isStripe});
   }
   return facets;
 }
@@ -67,8 +71,10 @@ class Painter {
     for (const Facet& facet : facets_) {
       if (!finish_.hasBottom && facet.normal.y < kLooksDown) continue;
       std::vector<std::uint32_t> fan;
-      for (const int corner : facet.corners) fan.push_back(Vertex(corner, NormalAt(facet, corner), ColorAt(facet, corner)));
-      for (std::size_t i = 2; i < fan.size(); ++i) mesh_.triangles.insert(mesh_.triangles.end(), {fan[0], fan[i - 1], fan[i]});
+      for (const int corner : facet.corners)
+        fan.push_back(Vertex(corner, NormalAt(facet, corner), ColorAt(facet, corner)));
+      for (std::size_t i = 2; i < fan.size(); ++i)
+        mesh_.triangles.insert(mesh_.triangles.end(), {fan[0], fan[i - 1], fan[i]});
     }
   }
 
@@ -93,7 +99,8 @@ class Painter {
   std::uint32_t Vertex(int corner, Vec3 normal, Color color) {
     constexpr float kSameNormal = 1e-3f;
     for (const std::uint32_t vertex : vertices_at_[corner]) {
-      if (mesh_.colors[vertex] == color && glm::distance(mesh_.normals[vertex], normal) < kSameNormal) return vertex;
+      if (mesh_.colors[vertex] == color && glm::distance(mesh_.normals[vertex], normal) < kSameNormal)
+        return vertex;
     }
     vertices_at_[corner].push_back(mesh_.VertexCount());
     mesh_.positions.push_back(solid_.points[corner]);
@@ -114,6 +121,8 @@ class Painter {
 
 }  // namespace
 
-void AppendShaded(MeshData& mesh, const Solid& solid, const Finish& finish) { Painter(mesh, solid, finish).Append(); }
+void AppendShaded(MeshData& mesh, const Solid& solid, const Finish& finish) {
+  Painter(mesh, solid, finish).Append();
+}
 
 }  // namespace fh

@@ -10,7 +10,8 @@ namespace fh {
 
 struct Finish {
   Color color;
-  // In place of `color`: on faces that look up, on stripes, and at the top of a gradient from the shape's foot.
+  // In place of `color`: on faces that look up, on stripes, and at the top of a gradient from the shape's
+  // foot.
   std::optional<Color> top;
   std::optional<Color> stripe;
   std::optional<Color> fade;

@@ -35,7 +35,8 @@ template <class Point>
 std::vector<Point> ReadPoints(ShapeKeys& keys, std::string_view key, std::size_t least) {
   auto points = keys.Get(key, std::vector<Point>{});
   points.erase(std::unique(points.begin(), points.end()), points.end());
-  if (points.size() < least) throw ValueError(fmt::format("'{}' needs at least {} different points", key, least));
+  if (points.size() < least)
+    throw ValueError(fmt::format("'{}' needs at least {} different points", key, least));
   return points;
 }
 
@@ -107,7 +108,8 @@ Solid ReadRing(ShapeKeys& keys, bool) {
   const float outer = keys.Get("radius", 1.f);
   const float inner = outer - keys.Get("width", 0.2f);
   const float height = keys.Get("height", 0.2f);
-  return Stood(Ring({{inner, 0}, {outer, 0}, {outer, height}, {inner, height}}, ReadSweep(keys, 16)), keys, height);
+  return Stood(Ring({{inner, 0}, {outer, 0}, {outer, height}, {inner, height}}, ReadSweep(keys, 16)), keys,
+               height);
 }
 
 Solid ReadTorus(ShapeKeys& keys, bool) {
@@ -125,7 +127,8 @@ Solid ReadLathe(ShapeKeys& keys, bool) {
 
 Solid ReadTube(ShapeKeys& keys, bool) {
   const float radius = keys.Get("radius", 0.05f);
-  return Tube(ReadPoints<Vec3>(keys, "points", 2), radius, keys.Get("endRadius", radius), ReadCount(keys, "sides", 4, 3));
+  return Tube(ReadPoints<Vec3>(keys, "points", 2), radius, keys.Get("endRadius", radius),
+              ReadCount(keys, "sides", 4, 3));
 }
 
 Solid ReadPolyline(ShapeKeys& keys, bool) {
@@ -168,7 +171,8 @@ const std::map<std::string_view, Solid (*)(ShapeKeys&, bool has_bottom)> kReader
 
 void ShapeKeys::RefuseOthers() const {
   for (const auto& [key, value] : description_.Members()) {
-    if (std::ranges::find(asked_, key) == asked_.end()) throw ValueError(fmt::format("unknown key '{}'", key));
+    if (std::ranges::find(asked_, key) == asked_.end())
+      throw ValueError(fmt::format("unknown key '{}'", key));
   }
 }
 

@@ -20,7 +20,8 @@ struct Solid {
   Loop AddLoop(std::span<const Vec3> loop);
   // Faces between two closed loops of one length. Seen from beyond `to`, they run anticlockwise.
   void Join(const Loop& from, const Loop& to, bool is_stripe = false);
-  // Fills a loop whose flat form is this anticlockwise outline. It faces the way Join() goes, unless reversed.
+  // Fills a loop whose flat form is this anticlockwise outline. It faces the way Join() goes, unless
+  // reversed.
   void Cap(const Loop& loop, std::span<const Vec2> outline, bool is_reversed);
 
   std::vector<Vec3> points;

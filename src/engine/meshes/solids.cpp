@@ -20,11 +20,13 @@ std::vector<int> Both(Solid::Loop first, const Solid::Loop& second) {
 std::vector<Vec2> Inset(std::span<const Vec2> outline, float distance) {
   std::vector<Vec2> inset;
   for (int i = 0; i < std::ssize(outline); ++i) {
-    inset.push_back(outline[i] - Mitre(Cyclic(outline, i - 1), outline[i], Cyclic(outline, i + 1)) * distance);
+    inset.push_back(outline[i] -
+                    Mitre(Cyclic(outline, i - 1), outline[i], Cyclic(outline, i + 1)) * distance);
   }
   for (int i = 0; i < std::ssize(outline); ++i) {
     Vec2& next = Cyclic(inset, i + 1);
-    if (glm::dot(next - inset[i], Cyclic(outline, i + 1) - outline[i]) < 0) next = inset[i] = (next + inset[i]) / 2.f;
+    if (glm::dot(next - inset[i], Cyclic(outline, i + 1) - outline[i]) < 0)
+      next = inset[i] = (next + inset[i]) / 2.f;
   }
   return inset;
 }

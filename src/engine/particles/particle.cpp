@@ -62,8 +62,8 @@ const MeshData& SpriteOf(ParticleShape shape) {
   constexpr Color kShaded{0.9f, 0.9f, 0.94f};
   constexpr Color kRim{0.88f, 0.7f, 0.5f};
   static const std::vector<Vec2> kStrip{{-0.5f, -0.3f}, {-0.5f, 0.3f}, {0.5f, 0.3f}, {0.5f, -0.3f}};
-  static const std::vector<Vec2> kHeart{{0, 0.25f},      {0.14f, 0.42f},   {0.34f, 0.44f}, {0.49f, 0.29f},
-                                        {0.48f, 0.05f},  {0, -0.46f},      {-0.48f, 0.05f}, {-0.49f, 0.29f},
+  static const std::vector<Vec2> kHeart{{0, 0.25f},      {0.14f, 0.42f}, {0.34f, 0.44f},  {0.49f, 0.29f},
+                                        {0.48f, 0.05f},  {0, -0.46f},    {-0.48f, 0.05f}, {-0.49f, 0.29f},
                                         {-0.34f, 0.44f}, {-0.14f, 0.42f}};
   // In the order of ParticleShape.
   static const std::array kSprites{
@@ -72,8 +72,10 @@ const MeshData& SpriteOf(ParticleShape shape) {
       Sprite().Fill(Round(12, {0.5f}), kPlain, kShaded),
       Sprite().Fill(Round(12, {0.5f}), kPlain, kClear),
       Sprite().Fill(kStrip, kPlain, kPlain),
-      Sprite().Fill(Round(12, {0.5f}), kRim, kRim).Fill(Round(12, {0.39f}), kPlain, kPlain).Fill(
-          Round(4, {0.24f, 0.13f}), kRim, kRim),
+      Sprite()
+          .Fill(Round(12, {0.5f}), kRim, kRim)
+          .Fill(Round(12, {0.39f}), kPlain, kPlain)
+          .Fill(Round(4, {0.24f, 0.13f}), kRim, kRim),
       Sprite().Fill(kHeart, kPlain, kShaded),
       Sprite().Band(24, 0.36f, kClear, 0.5f, kPlain),
   };

@@ -138,8 +138,8 @@ void ParticleSystem::AddIfAlive(std::int64_t number, float age, std::vector<Part
   const float turn_rate = within(spin);
   const float first_turn = spin != Vec2{} ? within({0, 360}) : 0;
   const Color color = colors.empty() ? Color{} : colors[random.Int(0, static_cast<int>(colors.size()))];
-  particles.push_back({position, within(size) * Along(sizeOverLife, fraction, 1.f), first_turn + turn_rate * age,
-                       color * Along(colorOverLife, fraction, Color{})});
+  particles.push_back({position, within(size) * Along(sizeOverLife, fraction, 1.f),
+                       first_turn + turn_rate * age, color * Along(colorOverLife, fraction, Color{})});
 }
 
 void ParticleSystem::AppendFlat(MeshData& mesh) const {
