@@ -74,7 +74,6 @@ class GameTest : public testing::Test {
   void Back() { Game().Back(); }
 
   static bool IsShown(std::string_view path) { return FindActive(path) != nullptr; }
-  static bool IsFormOpen(std::string_view name);
   // Until it is open and has had time to slide in.
   [[nodiscard]] bool WaitForForm(std::string_view name);
 

@@ -43,13 +43,15 @@ class Arguments {
     return *number;
   }
 
-  // A coordinate, a distance or an angle.
+  // A coordinate or an angle.
   float Float() { return Number(-kLargestFloat, kLargestFloat); }
   float FloatOr(float fallback) { return IsEmpty() ? fallback : Float(); }
+  float Distance() { return Number(kShortestDistance, kLargestFloat); }
   double Seconds() { return Number(0.0, kLongestWait); }
 
  private:
   static constexpr std::string_view kBlanks = " \t\r";
+  static constexpr float kShortestDistance = 0.1f;
   static constexpr float kLargestFloat = 100'000;
   static constexpr double kLongestWait = 1'000'000;
 

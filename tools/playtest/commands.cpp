@@ -1,15 +1,18 @@
 #include "playtest/commands.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/screen.h"
 #include "engine/host/application.h"
 #include "engine/objects/world.h"
 #include "playtest/arguments.h"
 #include "playtest/game_access.h"
 #include "playtest/measures.h"
+#include "playtest/monkey.h"
 #include "playtest/object_path.h"
 #include "playtest/stage.h"
 
@@ -21,6 +24,8 @@ using Answer = std::vector<Value::Member>;
 constexpr double kLongestAbsence = 1e10;
 constexpr int kMostFrames = 10'000'000;
 constexpr int kUsualTreeDepth = 3;
+// For a form to load and slide in.
+constexpr double kFormSeconds = 1;
 
 Value ListOf(const std::vector<std::string>& texts) { return Value::List({texts.begin(), texts.end()}); }
 
@@ -82,6 +87,12 @@ Answer Type(Driver& driver, Arguments& arguments) {
   return {};
 }
 
+Answer Look(Driver& driver, Arguments& arguments) {
+  const std::string path = arguments.Word();
+  driver.Look(path, arguments.IsEmpty() ? std::nullopt : std::optional(arguments.Distance()));
+  return {};
+}
+
 Answer Away(Driver& driver, Arguments& arguments) {
   driver.Away(arguments.Number(-kLongestAbsence, kLongestAbsence));
   return {};
@@ -97,6 +108,8 @@ Answer Ads(Driver& driver, Arguments& arguments) {
   driver.SetVideoMode(mode->second);
   return {};
 }
+
+Answer State(Driver&, Arguments&) { return {{"settings", SavedState()}}; }
 
 Answer Stats(Driver&, Arguments&) {
   return {{"entities", ShownEntityCount()},
@@ -118,12 +131,23 @@ Answer Bench(Driver& driver, Arguments& arguments) {
   return answer;
 }
 
+Answer Monkey(Driver& driver, Arguments& arguments) {
+  const MonkeyReport report = RunMonkey(driver, arguments.Seconds(), Random::Int(0, INT_MAX));
+  return {{"stuck", !report.whyStuck.empty()}, {"why", report.whyStuck}, {"actions", report.actions}};
+}
+
 Answer Show(Driver& driver, Arguments& arguments) {
   const std::string asset = arguments.Word();
   const Vec3 position{arguments.FloatOr(0), arguments.FloatOr(0), arguments.FloatOr(0)};
   Answer answer{{"path", ShortPathOf(ShowTemplate(asset, position))}};
   driver.Step();
   return answer;
+}
+
+Answer Open(Driver& driver, Arguments& arguments) {
+  OpenForm(arguments.Word());
+  driver.Wait(kFormSeconds);
+  return {{"forms", ListOf(OpenFormNames())}};
 }
 
 Answer SetActive(Driver& driver, Arguments& arguments, bool is_active) {
@@ -140,8 +164,7 @@ Answer Activate(Driver& driver, Arguments& arguments) { return SetActive(driver,
 Answer Hide(Driver& driver, Arguments& arguments) { return SetActive(driver, arguments, false); }
 
 Answer MoveCamera(Driver& driver, Arguments& arguments) {
-  Viewpoint viewpoint{.target = {arguments.Float(), 0, arguments.Float()}, .distance = arguments.Float()};
-  if (viewpoint.distance <= 0) throw PlaytestError("the distance must be above zero");
+  Viewpoint viewpoint{.target = {arguments.Float(), 0, arguments.Float()}, .distance = arguments.Distance()};
   viewpoint.pitch = arguments.FloatOr(viewpoint.pitch);
   viewpoint.yaw = arguments.FloatOr(viewpoint.yaw);
   viewpoint.target.y = arguments.FloatOr(0);
@@ -180,11 +203,15 @@ constexpr Command kCommands[] = {
     {"wheel NOTCHES", Wheel},
     {"back", Back},
     {"type TEXT", Type},
+    {"look PATH [DISTANCE]", Look},
     {"away SECONDS", Away},
     {"ads ready|fail|none|card", Ads},
+    {"state", State},
     {"stats", Stats},
     {"shot FILE", Shot},
     {"bench FRAMES [draw]", Bench},
+    {"monkey SECONDS", Monkey},
+    {"open FORM", Open},
     {"show ASSET [X Y Z]", Show},
     {"activate PATH", Activate},
     {"hide PATH", Hide},

@@ -8,8 +8,10 @@
 #include "engine/input/input.h"
 #include "engine/platform/window.h"
 #include "engine/time/wall_clock.h"
+#include "game/presentation/camera/camera_action_mgr.h"
 #include "playtest/game_access.h"
 #include "playtest/object_path.h"
+#include "playtest/playtest_error.h"
 #include "playtest/press_point.h"
 
 namespace fh {
@@ -17,6 +19,7 @@ namespace {
 
 constexpr int kFinger = 0;
 constexpr double kSwipeSeconds = 0.3;
+constexpr double kLongestFlight = 20;
 
 }  // namespace
 
@@ -103,6 +106,17 @@ void Driver::Back() {
 void Driver::Type(std::string_view text) {
   Input::TypeText(text);
   Step();
+}
+
+void Driver::Look(std::string_view path, std::optional<float> distance) {
+  const Vec3 center = CenterInVenue(RequireActive(path));
+  const Ref<CameraActionMgr> camera = CameraActionMgr::Instance();
+  if (!camera) throw PlaytestError("there is no venue camera");
+  camera->FocusCameraOnTarget({center.x, 0, center.z}, distance.value_or(camera->distance));
+  Step();
+  if (!WaitUntil([&] { return !camera->IsMove() && !camera->IsFocus(); }, kLongestFlight)) {
+    throw PlaytestError("the camera did not arrive");
+  }
 }
 
 void Driver::RequireWindow() {

@@ -56,6 +56,9 @@ class Driver {
   void Back();
   void Type(std::string_view text);
 
+  // Sends the venue camera to an object, and waits until it has arrived.
+  void Look(std::string_view path, std::optional<float> distance = {});
+
   void SetVideoMode(VideoMode mode) { game_.GetHost().videoMode = mode; }
   // Makes drawing possible, offscreen.
   void RequireWindow();

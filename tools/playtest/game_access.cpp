@@ -1,9 +1,19 @@
 #include "playtest/game_access.h"
 
+#include <algorithm>
+
+#include "app/number_text.h"
 #include "framework/data_nodes/data_node_component.h"
+#include "framework/data_tables/data_table_component.h"
 #include "framework/entities/entity_component.h"
 #include "framework/forms/ui_component.h"
 #include "game/foundation/constants.h"
+#include "game/foundation/registry/game_entry.h"
+#include "game/foundation/settings/goal_settings.h"
+#include "game/foundation/settings/setting_mgr_component.h"
+#include "game/foundation/tables/asset_rows.h"
+#include "game/presentation/forms/ui_extension.h"
+#include "playtest/playtest_error.h"
 
 namespace fh {
 
@@ -20,9 +30,36 @@ std::vector<std::string> OpenFormNames() {
   return names;
 }
 
+bool IsFormOpen(std::string_view name) { return std::ranges::count(OpenFormNames(), name) > 0; }
+
+bool IsMainScreenInFront() {
+  for (const Ref<UIForm>& form : GameEntry::UI().GetAllLoadedUIForms()) {
+    const std::string& group = form->Group().Name();
+    if (group != "TopBar" && group != "Banner") return form->GetObject().Name() == "HUDPanel";
+  }
+  return false;
+}
+
+std::pair<int, int> TutorialCursor() {
+  const GuideSetting& guide = GameEntry::SettingMgr().Guide;
+  return {guide.GuideId, guide.GuideStepIndex};
+}
+
 int ShownEntityCount() {
   const Ref<EntityComponent> entities = FrameworkComponent::Find<EntityComponent>();
   return entities ? entities->EntityCount() : 0;
+}
+
+Value SavedState() { return GameEntry::SettingMgr().Snapshot(); }
+
+void OpenForm(std::string_view id_or_name) {
+  for (const DRUIForm& row : GameEntry::DataTable().GetDataTable<DRUIForm>()) {
+    if (row.AssetName != id_or_name && row.Id != ParseNumber<int>(id_or_name)) continue;
+    GameEntry::UI().OpenUIForm(fmt::format("Assets/GameMain/UI/UIForms/{}.lua", row.AssetName),
+                               row.UIGroupName, row.PauseCoveredUIForm, row.UseBackKey, {});
+    return;
+  }
+  throw PlaytestError("there is no form {}", id_or_name);
 }
 
 }  // namespace fh

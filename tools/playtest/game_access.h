@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/value.h"
@@ -13,6 +14,15 @@ namespace fh {
 bool IsPlaying();
 // The one drawn on top first.
 std::vector<std::string> OpenFormNames();
+bool IsFormOpen(std::string_view name);
+// No form and no tutorial step lies over it.
+bool IsMainScreenInFront();
+// The running tutorial and its step.
+std::pair<int, int> TutorialCursor();
 int ShownEntityCount();
+// Every saved object by its key, as a save would write it.
+Value SavedState();
+// By its number or its template's name ("104", "GatePanel"), with no start data.
+void OpenForm(std::string_view id_or_name);
 
 }  // namespace fh
