@@ -49,16 +49,11 @@ void ScrollView::SetNormalizedPosition(float position) {
   TravelTo(Range() * Clamp01(horizontal ? position : 1 - position));
 }
 
-void ScrollView::Reveal(const RectTransform& item) {
+Vec2 ScrollView::PositionCentering(const RectTransform& item) const {
   RectTransform::UpdateLayouts();
-  const Rect view = GetRectTransform().LocalRect();
-  const auto in_view = [&](Vec2 corner) {
-    return Vec2(GetObject().ToLocal(item.GetObject().ToWorld(Vec3(corner, 0))));
-  };
-  const Vec2 least = view.Min() - in_view(item.LocalRect().Min());
-  const Vec2 most = view.Max() - in_view(item.LocalRect().Max());
-  StopMovement();
-  TravelTo(std::clamp(Travelled() + Forward(glm::min(glm::max(Vec2{0}, least), most)), 0.f, Range()));
+  const Vec2 in_content = Vec2(item.GetObject().LocalPosition()) + item.LocalRect().Center();
+  const Vec2 in_view = Vec2(content->GetObject().LocalPosition()) + in_content;
+  return content->AnchoredPosition() + GetRectTransform().LocalRect().Center() - in_view;
 }
 
 void ScrollView::OnCreate() {

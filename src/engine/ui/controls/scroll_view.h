@@ -23,8 +23,8 @@ class ScrollView final : public UIElement, public DragHandler, public ScrollHand
   // As anchors count: 0 shows the left or the bottom end, and 1 the right or the top.
   float NormalizedPosition() const;
   void SetNormalizedPosition(float position);
-  // Moves no further than it must to show this descendant of the content.
-  void Reveal(const RectTransform& item);
+  // The content's anchored position at which this child of it lies in the middle of the view.
+  Vec2 PositionCentering(const RectTransform& item) const;
   void StopMovement() { velocity_ = 0; }
 
   void OnCreate() override;

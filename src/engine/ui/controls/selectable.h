@@ -26,7 +26,7 @@ class Selectable : public UIElement, public PointerHandler {
 
   // Also false inside a group that is not.
   bool IsInteractable() const;
-  void SetInteractable(bool value);
+  virtual void SetInteractable(bool value);
   // The share of its size to which a press shrinks it.
   void SetPressScale(float scale) { pressScale = scale; }
 
