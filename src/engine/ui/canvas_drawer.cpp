@@ -55,6 +55,7 @@ void PaintGraphics(std::span<const ShownGraphic> graphics, const Mat4& from_worl
     }
     painter.Transform(placement);
     painter.Tint(tint);
+    if (inherited.isGrey) painter.Grey();
     Guarded(graphic, [&, shown = graphic] { shown->Paint(painter, shown->GetRectTransform().LocalRect()); });
   }
 }

@@ -25,6 +25,8 @@ struct Inherited {
   float alpha = 1;
   bool interactable = true;
   bool blocksRaycasts = true;
+  // Drawn without colour, as in a disabled control.
+  bool isGrey = false;
   // In world coordinates, which on a screen canvas are pixels.
   std::optional<Rect> clip;
 };

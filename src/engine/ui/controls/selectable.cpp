@@ -22,6 +22,7 @@ void Selectable::Describe(Fields& fields) {
   FIELD(interactable);
   FIELD(transition);
   FIELD(colors);
+  FIELD(greyWhenDisabled);
   FIELD(pressScale);
   OPTIONAL_FIELD(targetGraphic);
   OPTIONAL_FIELD(disabledLook);
@@ -33,6 +34,10 @@ void Selectable::SetInteractable(bool value) {
   if (std::exchange(interactable, value) == value) return;
   SetPressed(false);
   ShowState();
+}
+
+void Selectable::HandDown(Inherited& inherited) const {
+  inherited.isGrey |= !interactable && greyWhenDisabled && transition != Transition::None;
 }
 
 void Selectable::OnEnable() {

@@ -1,4 +1,4 @@
-// The base of the controls. It dips and darkens under a press and springs back, and is greyed while it is not
+// The base of the controls. It dips and darkens under a press and springs back, and is grey while it is not
 // interactable; `transition = "none"` leaves its looks alone. A control that is not interactable still
 // swallows the presses on it.
 #pragma once
@@ -15,7 +15,7 @@ constexpr auto NamesOf(Transition) { return std::to_array<std::string_view>({"no
 struct StateColors {
   Color normal;
   Color pressed{0.86f, 0.86f, 0.86f};
-  Color disabled{0.62f, 0.62f, 0.62f};
+  Color disabled;
 
   void Describe(Fields& fields);
 };
@@ -30,6 +30,7 @@ class Selectable : public UIElement, public PointerHandler {
   // The share of its size to which a press shrinks it.
   void SetPressScale(float scale) { pressScale = scale; }
 
+  void HandDown(Inherited& inherited) const override;
   // A class that overrides one of these calls it too.
   void OnEnable() override;
   void OnDisable() override;
@@ -43,7 +44,7 @@ class Selectable : public UIElement, public PointerHandler {
   virtual void ApplyTint(Color tint);
 
   Transition transition = Transition::ColorTint;
-  StateColors colors;
+  bool greyWhenDisabled = true;
 
  private:
   void SetPressed(bool pressed);
@@ -51,6 +52,7 @@ class Selectable : public UIElement, public PointerHandler {
   void Spring();
 
   bool interactable = true;
+  StateColors colors;
   float pressScale = 0.93f;
   Ref<Graphic> targetGraphic;
   // Shown only while it is not interactable.

@@ -212,6 +212,19 @@ void Painter::Polygon(std::span<const Corner> corners) {
   }
 }
 
+void Painter::Triangles(const MeshData& triangles) {
+  if (triangles.triangles.empty()) return;
+  const std::vector<Vec2> points(triangles.positions.begin(), triangles.positions.end());
+  MeshData* mesh = BatchFor(PaintKind::Flat, nullptr, BoundsOf(points));
+  if (mesh == nullptr) return;
+  const auto corner = [&](std::size_t i) {
+    const std::uint32_t index = triangles.triangles[i];
+    return Vertex{points[index], {}, Shaded(triangles.colors[index])};
+  };
+  for (std::size_t i = 0; i + 2 < triangles.triangles.size(); i += 3)
+    AddConvex(*mesh, {corner(i), corner(i + 1), corner(i + 2)});
+}
+
 void Painter::Polygon(std::span<const Vec2> points, const InkStyle& style) {
   std::vector<Corner> corners;
   if (style.outline > 0) {

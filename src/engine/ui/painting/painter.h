@@ -51,6 +51,8 @@ class Painter {
   // Every corner must be in sight of the mean of them all, as in a star or anything convex.
   void Polygon(std::span<const Corner> corners);
   void Polygon(std::span<const Vec2> points, const InkStyle& style);
+  // Positions, colours and triangles as they are, with hard edges.
+  void Triangles(const MeshData& triangles);
   void Glyphs(std::span<const PlacedGlyph> glyphs, float em, const InkStyle& style);
   void Emoji(const Rect& rect, Glyph emoji);
   // The texture is premultiplied, and must last until the batches are drawn.

@@ -1,12 +1,14 @@
 #include "game/presentation/forms/ugui_form.h"
 
 #include "engine/animation/animator.h"
+#include "engine/particles/particle_system.h"
 #include "engine/ui/canvas.h"
 #include "framework/forms/ui_component.h"
 #include "game/foundation/registry/game_entry.h"
 #include "game/foundation/sounds/sound_extensions.h"
 #include "game/foundation/utilities/asset_utility.h"
 #include "game/presentation/forms/ugui_group_helper.h"
+#include "game/presentation/widgets/ui_particle_system.h"
 
 namespace fh {
 namespace {
@@ -18,6 +20,12 @@ constexpr double kShowSeconds = 0.3;
 constexpr double kHideSeconds = 0.2;
 
 }  // namespace
+
+// Particles that the form draws itself keep their place in it at any depth.
+void UGuiForm::OnCreate() {
+  for (ParticleSystem* particles : GetObject().GetAllInChildren<ParticleSystem>())
+    particles->GetObject().GetOrAdd<UIParticleSystem>();
+}
 
 void UGuiForm::OnInit() {
   UIFormLogic::OnInit();

@@ -14,6 +14,8 @@ class UGuiForm : public UIFormLogic {
   // The sorting orders that one form has to itself.
   static constexpr int DepthFactor = 100;
 
+  // A class that overrides this calls it too.
+  void OnCreate() override;
   void OnInit() override;
   void OnDepthChanged(int uiGroupDepth, int depthInUIGroup) override;
   // Does nothing to a form that is already closed.

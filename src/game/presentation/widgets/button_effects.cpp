@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "engine/core/run_state.h"
 #include "engine/ui/controls/selectable.h"
 #include "game/mainscreen/host/ads_mgr.h"
+#include "game/mainscreen/hud/hud_form.h"
 
 namespace fh {
 namespace {
@@ -13,8 +13,6 @@ constexpr float kPressedScale = 0.9f;
 constexpr float kBounceScale = 1.1f;
 constexpr float kBounceStepSeconds = 0.05f;
 constexpr float kPulseStepSeconds = 0.5f;
-
-RunState<Ref<Object>> indicator_template;
 
 }  // namespace
 
@@ -69,16 +67,14 @@ void ButtonShinning::StopShinning() {
   _image->SetColor({});
 }
 
-void BtnLoading::SetIndicatorTemplate(Ref<Object> indicator) { *indicator_template = indicator; }
-
 void BtnLoading::UpdateReady() {
   if (!AdsMgr::Instance()) return;
   if (AdsMgr::Instance()->IsReadyReward()) {
     if (loadingObj) loadingObj->SetActive(false);
     return;
   }
-  if (!loadingObj && *indicator_template) {
-    loadingObj = (*indicator_template)->CloneInactive(&GetObject());
+  if (!loadingObj && HUDForm::Instance()) {
+    loadingObj = HUDForm::Instance()->GetBtnLoaing().CloneInactive(&GetObject());
     loadingObj->SetLocalScale(Vec3{1});
   }
   if (!loadingObj || loadingObj->IsActiveSelf()) return;

@@ -42,12 +42,9 @@ class ButtonShinning : public Component {
   Tween sequence;
 };
 
-// Covers a video button with the waiting indicator if no video is ready when the component is enabled.
+// Covers a video button with a copy of the main screen's waiting indicator if no video is ready when the component is enabled.
 class BtnLoading : public Component {
  public:
-  // The main screen lends its indicator, of which each button makes one copy. Until then none is shown.
-  static void SetIndicatorTemplate(Ref<Object> indicator);
-
   void OnEnable() override { UpdateReady(); }
   void UpdateReady();
   void ShowLoading() { SetEnabled(true); }

@@ -117,8 +117,6 @@ void UpgradeButton::OnPointerClick(const PointerEvent& event) {
   PriceButton::OnPointerClick(event);
 }
 
-TabBtn::TabBtn() { colors.disabled = colors.normal; }
-
 void TabBtn::Describe(Fields& fields) {
   Button::Describe(fields);
   FIELD(selected);

@@ -113,7 +113,7 @@ class UpgradeButton : public PriceButton<UButton> {
 // A chosen tab ignores taps, without looking disabled.
 class TabBtn : public Button {
  public:
-  TabBtn();
+  TabBtn() { greyWhenDisabled = false; }
   void Describe(Fields& fields) override;
   void SetChosen(bool chosen);
 

@@ -31,7 +31,7 @@ class UText : public Text {
 // A text with a `minSize`, which takes the largest size at which every character shows.
 class ShrinkText : public Text {
  public:
-  int VisibleLines() const { return static_cast<int>(std::size(CurrentFit().lines)); }
+  int VisibleLines() const { return static_cast<int>(CurrentFit().lines.lines.size()); }
 };
 
 }  // namespace fh

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace fh {
+
+void AddWidgetTypes();
+
+}  // namespace fh
