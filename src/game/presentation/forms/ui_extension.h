@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "engine/core/ref.h"
 #include "framework/references/user_data.h"
 #include "game/presentation/forms/ui_form_id.h"
 
