@@ -1,5 +1,5 @@
-// A Dropdown shows one of its options in `captionText`. A tap opens `list`, which should be a layer of its own,
-// with a copy of `item` for each option; choosing one, or pressing anywhere else, closes it.
+// A Dropdown shows one of its options in `captionText`. A tap opens `list`, which should be a layer of its
+// own, with a copy of `item` for each option; choosing one, or pressing anywhere else, closes it.
 #pragma once
 
 #include <string>

@@ -63,18 +63,21 @@ void InputField::Update() {
   for (const Keystroke& stroke : Input::Keystrokes()) {
     if (!HasFocus() || !IsInteractable()) return;
     if (stroke.key == Key::None) SetText(text + stroke.text);
-    if (stroke.key == Key::Backspace && !text.empty()) SetText(FirstCharacters(text, CharacterCount(text) - 1));
+    if (stroke.key == Key::Backspace && !text.empty())
+      SetText(FirstCharacters(text, CharacterCount(text) - 1));
     if (stroke.key == Key::Enter) onSubmit();
   }
 }
 
 void InputField::LateUpdate() {
   if (!caret) return;
-  const bool is_lit = HasFocus() && std::fmod(Time::RealNow() - edited_at_, kBlinkSeconds) < kBlinkSeconds / 2;
+  const bool is_lit =
+      HasFocus() && std::fmod(Time::RealNow() - edited_at_, kBlinkSeconds) < kBlinkSeconds / 2;
   caret->GetObject().SetActive(is_lit);
   if (!is_lit) return;
   RectTransform::UpdateLayouts();
-  const Vec3 end{textComponent->InkRect().Max().x, textComponent->GetRectTransform().LocalRect().Center().y, 0};
+  const Vec3 end{textComponent->InkRect().Max().x, textComponent->GetRectTransform().LocalRect().Center().y,
+                 0};
   caret->GetObject().SetPosition(textComponent->GetObject().ToWorld(end));
 }
 

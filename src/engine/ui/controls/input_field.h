@@ -1,6 +1,6 @@
-// An InputField is one line of typed text, shown in `textComponent` exactly as typed. It takes the keyboard when
-// it appears or is tapped, one field at a time. Typing is at the end; control characters are dropped, and the
-// text never has more than `characterLimit` characters.
+// An InputField is one line of typed text, shown in `textComponent` exactly as typed. It takes the keyboard
+// when it appears or is tapped, one field at a time. Typing is at the end; control characters are dropped,
+// and the text never has more than `characterLimit` characters.
 #pragma once
 
 #include <string>

@@ -23,7 +23,8 @@ std::optional<int> UIExtension::OpenUIForm(UIFormId uiFormId, UserData userData)
   if (row == nullptr) return std::nullopt;
   UIComponent& forms = GameEntry::UI();
   std::string asset = AssetUtility::GetUIFormAsset(row->AssetName);
-  if (!row->AllowMultiInstance && (forms.IsLoadingUIForm(asset) || forms.HasUIForm(asset))) return std::nullopt;
+  if (!row->AllowMultiInstance && (forms.IsLoadingUIForm(asset) || forms.HasUIForm(asset)))
+    return std::nullopt;
   return forms.OpenUIForm(std::move(asset), row->UIGroupName, row->PauseCoveredUIForm, row->UseBackKey,
                           std::move(userData));
 }

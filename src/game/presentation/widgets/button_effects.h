@@ -42,7 +42,8 @@ class ButtonShinning : public Component {
   Tween sequence;
 };
 
-// Covers a video button with a copy of the main screen's waiting indicator if no video is ready when the component is enabled.
+// Covers a video button with a copy of the main screen's waiting indicator if no video is ready when the
+// component is enabled.
 class BtnLoading : public Component {
  public:
   void OnEnable() override { UpdateReady(); }

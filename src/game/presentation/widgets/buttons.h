@@ -22,7 +22,8 @@ class GameButton : public Control {
   virtual Signal<>& OnClick() = 0;
 
   void OnCreate() override {
-    for (Graphic* graphic : this->GetObject().template GetAllInChildren<Graphic>()) m_Graphics.emplace_back(graphic);
+    for (Graphic* graphic : this->GetObject().template GetAllInChildren<Graphic>())
+      m_Graphics.emplace_back(graphic);
   }
 
  protected:
@@ -70,8 +71,8 @@ class ConsecutiveButton : public GameButton<Selectable> {
   bool m_IsDown = false;
 };
 
-// A button that shows its label and its price while it can be used, and another label while it cannot. Each of
-// the three may be left out.
+// A button that shows its label and its price while it can be used, and another label while it cannot. Each
+// of the three may be left out.
 template <class Base>
 class PriceButton : public Base {
  public:

@@ -29,7 +29,8 @@ void CenterOnChild::OnCreate() {
   _scrollView = GetObject().Get<ScrollView>();
   if (_scrollView) grid = _scrollView->Content().GetObject().Get<UHorizontalLayoutGroup>();
   if (!grid) {
-    Log::Error("CenterOnChild: {}", _scrollView ? "No GridLayoutGroup on the ScrollRect's content" : "No ScrollRect");
+    Log::Error("CenterOnChild: {}",
+               _scrollView ? "No GridLayoutGroup on the ScrollRect's content" : "No ScrollRect");
     SetEnabled(false);
     return;
   }
@@ -45,7 +46,8 @@ void CenterOnChild::LateUpdate() {
     x = Lerp(x, _targetPos, Clamp01(centerSpeed * Time::Delta()));
     _centering = std::abs(x - _targetPos) >= kArrivalDistance;
   }
-  _scrollView->Content().SetAnchoredPosition({std::min(std::max(x, _childrenPos.back()), _childrenPos.front()), 0});
+  _scrollView->Content().SetAnchoredPosition(
+      {std::min(std::max(x, _childrenPos.back()), _childrenPos.front()), 0});
 }
 
 void CenterOnChild::OnDrag(const PointerEvent&) {
@@ -55,12 +57,14 @@ void CenterOnChild::OnDrag(const PointerEvent&) {
 
 void CenterOnChild::RefreshChildrenPos() {
   _childrenPos.clear();
-  for (const RectTransform* child : grid->Items()) _childrenPos.push_back(_scrollView->PositionCentering(*child).x);
+  for (const RectTransform* child : grid->Items())
+    _childrenPos.push_back(_scrollView->PositionCentering(*child).x);
 }
 
 int CenterOnChild::ClosestIndex() const {
   const float x = _scrollView->Content().AnchoredPosition().x;
-  const auto closest = std::ranges::min_element(_childrenPos, {}, [=](float place) { return std::abs(place - x); });
+  const auto closest =
+      std::ranges::min_element(_childrenPos, {}, [=](float place) { return std::abs(place - x); });
   return static_cast<int>(closest - _childrenPos.begin());
 }
 

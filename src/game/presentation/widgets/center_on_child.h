@@ -1,5 +1,5 @@
-// Beside a horizontal ScrollView whose content has a UHorizontalLayoutGroup: after a drag the child nearest to
-// the middle comes to rest there, and the first and last child go no further than the middle.
+// Beside a horizontal ScrollView whose content has a UHorizontalLayoutGroup: after a drag the child nearest
+// to the middle comes to rest there, and the first and last child go no further than the middle.
 #pragma once
 
 #include <vector>

@@ -29,8 +29,9 @@ void EasyAutoGrid::Init(int initIndex, PageAction onPage) {
   listener.onDragStart.Unsubscribe(this);
   listener.onEndDrag.Unsubscribe(this);
   listener.onDragStart.Subscribe(this, [this](Object&) { moveTween.Kill(); });
-  listener.onEndDrag.Subscribe(
-      this, [this, &listener](Object&) { DragEnd(listener.Event().position.x - listener.Event().pressPosition.x); });
+  listener.onEndDrag.Subscribe(this, [this, &listener](Object&) {
+    DragEnd(listener.Event().position.x - listener.Event().pressPosition.x);
+  });
 
   curIndex = std::clamp(initIndex, 0, LastIndex());
   FitPages();
@@ -41,14 +42,16 @@ void EasyAutoGrid::MoveToIndexHorizontal(int index) {
   if (index < 0 || index > LastIndex()) return;
   curIndex = index;
   moveTween.Kill();
-  moveTween = Tween::AnchoredMove(rect->Content(), PositionOf(index), kTurnSeconds).OnComplete([this] { Report(); });
+  moveTween =
+      Tween::AnchoredMove(rect->Content(), PositionOf(index), kTurnSeconds).OnComplete([this] { Report(); });
 }
 
 void EasyAutoGrid::LateUpdate() {
   if (trans.empty()) return;
   if (rect->GetRectTransform().Size().x != page_width_) FitPages();
   RectTransform& content = rect->Content();
-  const float x = std::min(std::max(content.AnchoredPosition().x, PositionOf(LastIndex()).x), PositionOf(0).x);
+  const float x =
+      std::min(std::max(content.AnchoredPosition().x, PositionOf(LastIndex()).x), PositionOf(0).x);
   content.SetAnchoredPosition({x, 0});
 }
 

@@ -44,7 +44,8 @@ void UListShow::SetTotalNum(int num) {
 }
 
 void UListShow::SetSprite(int num) {
-  ShowMarks(num, [this](Image& mark, bool is_on) { mark.SetSprite(is_on ? m_EnableElement : m_DisableElement); });
+  ShowMarks(num,
+            [this](Image& mark, bool is_on) { mark.SetSprite(is_on ? m_EnableElement : m_DisableElement); });
 }
 
 void UListShow::SetColor(int num) {

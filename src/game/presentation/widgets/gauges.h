@@ -55,7 +55,8 @@ class FillAmountImage : public Image {
   float fillRatio = 0;
 };
 
-// A clock face: its child "fill" fills clockwise, and its child "cursor", authored at the top, rides the edge.
+// A clock face: its child "fill" fills clockwise, and its child "cursor", authored at the top, rides the
+// edge.
 class TimerUIView : public Component {
  public:
   void OnCreate() override;

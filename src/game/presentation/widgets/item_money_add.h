@@ -1,4 +1,5 @@
-// The pop-up that shows how much more a minute an upgrade earns. It rises, grows, and frees itself for its pool.
+// The pop-up that shows how much more a minute an upgrade earns. It rises, grows, and frees itself for its
+// pool.
 #pragma once
 
 #include "game/presentation/effects/pool_mgr.h"

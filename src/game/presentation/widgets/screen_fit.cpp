@@ -19,7 +19,8 @@ void UIAdapt::OnCreate() {
 
 void UIAdapt::Update() {
   const Rect area = Screen::SafeArea();
-  _canvasScaler->SetMatchWidthOrHeight(area.height / area.width > kDesignHeightToWidth ? kMatchWidth : kMatchHeight);
+  _canvasScaler->SetMatchWidthOrHeight(area.height / area.width > kDesignHeightToWidth ? kMatchWidth
+                                                                                       : kMatchHeight);
 }
 
 void UIAdaptation::Update() {

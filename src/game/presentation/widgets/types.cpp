@@ -17,7 +17,8 @@
 namespace fh {
 
 void AddWidgetTypes() {
-  ComponentTypes::Add<UButton, UButtonText, UpgradeButton, ConsecutiveButton, UConsecutiveButtonText, TabBtn>();
+  ComponentTypes::Add<UButton, UButtonText, UpgradeButton, ConsecutiveButton, UConsecutiveButtonText,
+                      TabBtn>();
   ComponentTypes::Add<ButtonAnimation, ButtonShinning, BtnLoading>();
   ComponentTypes::Add<UText, ShrinkText, UCircleText, UListShow, FillAmountImage, TimerUIView>();
   ComponentTypes::Add<ItemMoneyAdd, UIParticleSystem, UISprites>();
