@@ -37,6 +37,7 @@ float Eased(Ease ease, float t) {
     case Ease::OutQuad: return 1 - rest * rest;
     case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * rest * rest;
     case Ease::OutCubic: return 1 - rest * rest * rest;
+    case Ease::InQuart: return t * t * t * t;
     case Ease::OutQuart: return 1 - rest * rest * rest * rest;
     case Ease::InOutSine: return (1 - std::cos(kPi * t)) / 2;
     case Ease::InCirc: return 1 - std::sqrt(1 - t * t);

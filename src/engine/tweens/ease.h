@@ -12,6 +12,7 @@ enum class Ease {
   OutQuad,
   InOutQuad,
   OutCubic,
+  InQuart,
   OutQuart,
   InOutSine,
   InCirc,
@@ -22,7 +23,7 @@ enum class Ease {
 };
 
 constexpr auto NamesOf(Ease) {
-  return std::to_array<std::string_view>({"linear", "inQuad", "outQuad", "inOutQuad", "outCubic", "outQuart",
+  return std::to_array<std::string_view>({"linear", "inQuad", "outQuad", "inOutQuad", "outCubic", "inQuart", "outQuart",
                                           "inOutSine", "inCirc", "inBack", "outBack", "outBounce",
                                           "outElastic"});
 }

@@ -103,6 +103,10 @@ void UIComponent::CloseUIForm(int serialId) {
   World::AtEndOfFrame(&form, [&form] { form.user_data_ = {}; });
   pool_.PutBack(form.asset_, form.GetObject());
   form.Group().Refresh();
+
+  auto event = ReferencePool::Acquire<CloseUIFormCompleteEventArgs>();
+  event->SerialId = serialId;
+  if (const auto events = Find<EventComponent>()) events->Fire(std::move(event));
 }
 
 void UIComponent::CloseAllLoadedUIForms() {

@@ -7,11 +7,16 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/events/event_component.h"
 #include "framework/forms/ui_group.h"
 #include "framework/framework_component.h"
 #include "framework/instance_pool.h"
 
 namespace fh {
+
+struct CloseUIFormCompleteEventArgs : GameEventArgs {
+  int SerialId = 0;
+};
 
 class UIComponent : public FrameworkComponent {
  public:
@@ -31,6 +36,7 @@ class UIComponent : public FrameworkComponent {
   bool HasUIForm(std::string_view asset) const { return static_cast<bool>(GetUIForm(asset)); }
   bool IsLoadingUIForm(int serialId) const;
   bool IsLoadingUIForm(std::string_view asset) const;
+  int GetAllLoadingUIFormCount() const { return static_cast<int>(loading_.size()); }
   bool IsAnyUIFormLoading() const { return !loading_.empty(); }
   // The one drawn on top first.
   std::vector<Ref<UIForm>> GetAllLoadedUIForms() const;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/core/signal.h"
 #include "engine/objects/component.h"
 #include "game/sports/sport_enum.h"
 
@@ -26,6 +27,12 @@ enum class MainTaskType {
 
 class MainTaskMgr : public Component {
  public:
+  static constexpr int kGoldReward = 1;
+
+  // The current task's progress has changed; a claim has made the next task current.
+  Signal<> Progressed;
+  Signal<> Advanced;
+
   // Made at first use, which must come after the tables have loaded.
   static Ref<MainTaskMgr> Instance();
 
@@ -47,7 +54,7 @@ class MainTaskMgr : public Component {
   bool CanGetCur() const { return !CompeleAll() && is_reached_; }
   bool CompeleAll() const { return Current() == nullptr; }
 
-  // Of the current task. 1 is gold, anything else diamonds.
+  // Of the current task. Any type but kGoldReward pays diamonds.
   int RewardType() const;
   int GetRewardNumCur() const;
   bool GetNeedAds() const;

@@ -2,6 +2,8 @@
 // double income that videos buy.
 #pragma once
 
+#include <string>
+
 #include "framework/framework_component.h"
 
 namespace fh {
@@ -9,7 +11,6 @@ namespace fh {
 class ADMgrComponent : public FrameworkComponent {
  public:
   static constexpr int kGrantsPerDay = 6;
-  static constexpr int kLastGrantDiamonds = 80;
 
   // The main screen may point at the double-income button.
   bool NeedShowTip = true;
@@ -41,7 +42,8 @@ class ADMgrComponent : public FrameworkComponent {
   void ShowInter();
 
  private:
-  bool MayShowInter();
+  // Why not, for the log; empty when one may show.
+  std::string InterRefusal();
 
   bool IsLog = false;  // logs why an interstitial is not shown
   double loginTime = 0;

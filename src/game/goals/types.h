@@ -1,0 +1,8 @@
+#pragma once
+
+namespace fh {
+
+// Lets templates name the components of tasks, matches and the tutorial.
+void AddGoalsTypes();
+
+}  // namespace fh

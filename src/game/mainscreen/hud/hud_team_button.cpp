@@ -1,0 +1,71 @@
+#include "game/mainscreen/hud/hud_team_button.h"
+
+#include <algorithm>
+
+#include "game/foundation/localization/localization_mgr_component.h"
+#include "game/foundation/registry/game_entry.h"
+#include "game/foundation/settings/common_setting.h"
+#include "game/foundation/settings/setting_mgr_component.h"
+#include "game/foundation/settings/sport_settings.h"
+#include "game/foundation/settings/team_settings.h"
+#include "game/foundation/tables/data_table_extension.h"
+#include "game/foundation/tables/team_rows.h"
+#include "game/foundation/utilities/time_utility.h"
+#include "game/mainscreen/hud/hud_menu.h"
+#include "game/presentation/forms/ui_extension.h"
+
+namespace fh {
+namespace {
+
+constexpr int kFreeTrainingsPerDay = 5;
+constexpr double kTrainingSeconds = 180;
+
+SportTeamGroupSetting& Saved() { return GameEntry::SettingMgr().SportTeamGroup; }
+
+bool HasPlacesFor(const DRTeamInformation& team) {
+  const SportBaseSetting* sport = GameEntry::SettingMgr().GetSportSetting(ToSportEnum(team.Id));
+  return sport != nullptr && sport->m_SportNum >= team.UnlockCondition;
+}
+
+bool CanHire(const DRTeamInformation& team) {
+  return Saved().GetTeamSetting(team.Id) == nullptr && HasPlacesFor(team) &&
+         GameEntry::SettingMgr().Common.goldcoin >= team.HireSpend;
+}
+
+bool CanTrainForFree(const SportTeamSetting& team) {
+  return team.TrainFreeCount < kFreeTrainingsPerDay &&
+         TimeUtility::Current() - team.TrainTime >= kTrainingSeconds;
+}
+
+}  // namespace
+
+void HUDTeamButton::Describe(Fields& fields) {
+  FIELD(lockedLook);
+  FIELD(openLook);
+  FIELD(m_SportTeamTip);
+  FIELD(m_honorBtn);
+  HANDLER(OnClickSportTeamBtn);
+}
+
+void HUDTeamButton::RefreshEverySecond() {
+  const auto& offered = Table<DRTeamInformation>();
+  const DRTeamInformation* first = offered.GetDataRow(SportNumber(SportEnum::Basketball));
+  const bool has_team = !Saved().Teams.empty();
+  if (has_team || (first != nullptr && HasPlacesFor(*first))) Saved().IsOpen = true;
+
+  lockedLook->SetActive(!Saved().IsOpen);
+  openLook->SetActive(Saved().IsOpen);
+  m_SportTeamTip->SetActive(has_team && (std::ranges::any_of(Saved().Teams, CanTrainForFree) ||
+                                         std::ranges::any_of(offered, CanHire)));
+  m_honorBtn->SetActive(Saved().IsShowHonor);
+}
+
+void HUDTeamButton::OnClickSportTeamBtn() {
+  if (Saved().IsOpen) {
+    HUDMenu::Open(UIFormId::SportTeam);
+  } else {
+    HUDMenu::AcceptTap();
+  }
+}
+
+}  // namespace fh

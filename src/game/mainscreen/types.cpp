@@ -1,0 +1,33 @@
+#include "game/mainscreen/types.h"
+
+#include "game/mainscreen/ads/ad_buttons.h"
+#include "game/mainscreen/ads/ad_mgr_component.h"
+#include "game/mainscreen/ads/double_ad_button.h"
+#include "game/mainscreen/host/ads_mgr.h"
+#include "game/mainscreen/hud/cross_promotion_button.h"
+#include "game/mainscreen/hud/hud_attention.h"
+#include "game/mainscreen/hud/hud_daily_rewards.h"
+#include "game/mainscreen/hud/hud_form.h"
+#include "game/mainscreen/hud/hud_menu.h"
+#include "game/mainscreen/hud/hud_offers.h"
+#include "game/mainscreen/hud/hud_seven_days.h"
+#include "game/mainscreen/hud/hud_spectator_button.h"
+#include "game/mainscreen/hud/hud_team_button.h"
+#include "game/mainscreen/hud/hud_tip_banner.h"
+#include "game/mainscreen/notifications/notification_mgr_component.h"
+#include "game/mainscreen/popups/pop_form_mgr_component.h"
+#include "game/mainscreen/topbar/always_form.h"
+#include "game/mainscreen/topbar/flying_reward.h"
+
+namespace fh {
+
+void AddMainScreenTypes() {
+  ComponentTypes::Add<ADMgrComponent, AdsMgr, NotificationMgrComponent, PopFormMgrComponent>();
+  ComponentTypes::Add<AlwaysForm, FlyingReward>();
+  ComponentTypes::Add<CrossPromotionButton, HUDAttention, HUDDailyRewards, HUDForm, HUDMenu, HUDOffers,
+                      HUDSevenDays, HUDSpectatorButton, HUDTeamButton, HUDTipBanner>();
+  ComponentTypes::Add<AdCanWatchButtonAnimation, AdWaitingButton, AdWaitingClaimButton,
+                      AdWaitingClaimMaxButton, DoubleAdButton>();
+}
+
+}  // namespace fh
