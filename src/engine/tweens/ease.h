@@ -23,8 +23,8 @@ enum class Ease {
 };
 
 constexpr auto NamesOf(Ease) {
-  return std::to_array<std::string_view>({"linear", "inQuad", "outQuad", "inOutQuad", "outCubic", "inQuart", "outQuart",
-                                          "inOutSine", "inCirc", "inBack", "outBack", "outBounce",
+  return std::to_array<std::string_view>({"linear", "inQuad", "outQuad", "inOutQuad", "outCubic", "inQuart",
+                                          "outQuart", "inOutSine", "inCirc", "inBack", "outBack", "outBounce",
                                           "outElastic"});
 }
 
