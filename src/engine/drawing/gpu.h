@@ -59,6 +59,8 @@ class GpuPass {
   ~GpuPass();
 
   static const GpuView& Current();
+  // After something else has changed GL's framebuffer.
+  static void Restore();
 
  private:
   friend class Gpu;
@@ -78,7 +80,7 @@ class Gpu {
   static void Draw(const DrawCall& call);
   // Covers the viewport. The shader gets clip-space positions, and aUv from 0 to 1.
   static void DrawCover(const Material& material, const Texture* texture = nullptr, int pass = 0);
-  // The whole target, with its depth.
+  // All of the target that the scissor leaves, with its depth.
   static void Clear(Color color);
   // In pixels of the target, until the pass ends.
   static void SetScissor(std::optional<Rect> pixels);
@@ -90,6 +92,11 @@ class Gpu {
   static void Finish();
   // What was drawn since the last call.
   static DrawStats TakeStats();
+
+ private:
+  friend class GpuPass;
+
+  static void ApplyScissor(const std::optional<Rect>& pixels);
 };
 
 }  // namespace fh

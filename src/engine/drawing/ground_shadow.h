@@ -11,7 +11,7 @@ namespace fh {
 
 class DrawList;
 struct MeshData;
-struct ShadowCasters;
+struct ShadowCaster;
 
 // Whatever stands no higher than this above a shadow's ground still shows it: paths, kerbs, courts.
 inline constexpr float kShadowReach = 0.2f;
@@ -27,7 +27,7 @@ void AppendShadow(MeshData& shadows, std::span<const ShadowCorner> corners, Vec3
 
 class GroundShadow {
  public:
-  void Submit(const ShadowCasters& casters, const Mat4& model, DrawList& list);
+  void Submit(std::span<const ShadowCaster> casters, const Mat4& model, DrawList& list);
 
  private:
   struct Patch {
@@ -36,7 +36,7 @@ class GroundShadow {
     float depth;
   };
 
-  void Project(const ShadowCasters& casters);
+  void Project(std::span<const ShadowCaster> casters);
 
   glm::mat3 axes_{0};
   Vec3 sunlight_{};

@@ -53,9 +53,9 @@ struct MeshSection {
   bool isTranslucent = false;
 };
 
-// What of a mesh throws shadows: convex lumps, each given by points on it, and the height they fall on.
-struct ShadowCasters {
-  std::vector<std::vector<Vec3>> lumps;
+// A convex lump of a mesh that throws a shadow, given by points on it, and the height the shadow falls on.
+struct ShadowCaster {
+  std::vector<Vec3> points;
   float ground = 0;
 };
 
@@ -76,8 +76,8 @@ class Mesh {
   std::span<const MeshSection> Sections() const { return sections_; }
   void SetSections(std::vector<MeshSection> sections) { sections_ = std::move(sections); }
 
-  const ShadowCasters& Casters() const { return casters_; }
-  void SetCasters(ShadowCasters casters) { casters_ = std::move(casters); }
+  std::span<const ShadowCaster> Casters() const { return casters_; }
+  void SetCasters(std::vector<ShadowCaster> casters) { casters_ = std::move(casters); }
 
   // For Gpu.
   void Bind() const;
@@ -87,7 +87,7 @@ class Mesh {
 
   MeshData data_;
   std::vector<MeshSection> sections_;
-  ShadowCasters casters_;
+  std::vector<ShadowCaster> casters_;
   mutable std::optional<Bounds> bounds_;
   mutable bool is_uploaded_ = false;
   mutable GpuObject layout_{GpuObject::Kind::VertexArray};

@@ -6,7 +6,7 @@
 // which is `out` or `in` as the stage needs. PASS is the number of the pass. Any other uniform is a property
 // of the material. The first word of each list is the default of these lines:
 //
-//   #pragma blend off | alpha | premultiplied | add | least_alpha
+//   #pragma blend off | alpha | premultiplied | add | least_alpha | fill_alpha
 //   #pragma depth write | test | off
 //   #pragma cull back | off
 #pragma once
@@ -20,8 +20,9 @@ namespace fh {
 
 class ShaderProgram;
 
-// LeastAlpha leaves the colour alone and keeps the smaller alpha.
-enum class Blend { Off, Alpha, Premultiplied, Add, LeastAlpha };
+// LeastAlpha leaves the colour alone and keeps the smaller alpha. FillAlpha then mixes its colour in by as
+// much as the target's alpha falls short of 1.
+enum class Blend { Off, Alpha, Premultiplied, Add, LeastAlpha, FillAlpha };
 enum class Depth { Write, Test, Off };
 enum class Cull { Back, Off };
 

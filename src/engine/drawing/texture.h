@@ -72,7 +72,7 @@ class RenderTexture final : public Texture {
   // A flat one with undefined contents from a pool, to which it returns when the last holder lets go.
   static std::shared_ptr<RenderTexture> Temporary(int width, int height);
 
-  // These need a context.
+  // These need a context. Resolving keeps to the scissor of the current pass.
   void Resolve();
   // RGBA, the top row first.
   std::vector<std::uint8_t> ReadPixels() const;

@@ -27,7 +27,7 @@ class ParticleSystem final : public Renderer {
   // Until the last particle has gone.
   bool IsPlaying() const;
 
-  // In the object's space, the oldest first.
+  // In the object's space.
   std::vector<Particle> LiveParticles() const;
   // For a form, which draws the particles itself: cameras then leave them out, and they follow real time.
   void ShowInForm();

@@ -2,12 +2,14 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/run_state.h"
+#include "engine/drawing/types.h"
 #include "engine/host/host.h"
 #include "engine/input/input.h"
 #include "engine/navigation/navigation.h"
 #include "engine/navigation/types.h"
 #include "engine/objects/component.h"
 #include "engine/objects/world.h"
+#include "engine/particles/types.h"
 #include "engine/physics/types.h"
 #include "engine/time/time.h"
 #include "engine/time/timers.h"
@@ -20,6 +22,8 @@ namespace fh {
 
 Engine::Engine() {
   // Drawing.
+  AddDrawingTypes();
+  AddParticleTypes();
 
   // Animation, navigation and picking.
   AddNavigationTypes();
