@@ -37,7 +37,7 @@ vec4 litColor(Surface surface) {
   float sun = max(dot(normal, uToSun) + wrap, 0.0) / (1.0 + wrap);
   // Walls darken towards the ground; floors do not.
   float lowness = (1.0 - smoothstep(0.0, 1.6, surface.position.y)) * (1.0 - max(normal.y, 0.0));
-  vec3 light = (ambient + uSunColor.rgb * sun) * (1.0 - vec3(0.17, 0.15, 0.11) * lowness);
+  vec3 light = (ambient + uSunColor.rgb * sun) * (1.0 - vec3(0.13, 0.13, 0.09) * lowness);
   return vec4(surface.color.rgb * light, surface.color.a);
 }
 
