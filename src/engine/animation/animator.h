@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,7 +20,7 @@ class AnimatorController;
 class ObjectChannels;
 class Skeleton;
 struct AnimatorState;
-struct ClipSample;
+struct BonePose;
 
 // Whether objects are also moved while the main camera cannot see the animator. Its clock runs either way.
 enum class AnimatorCulling { None, Offscreen };
@@ -59,9 +60,8 @@ class Animator : public Component {
   bool GetBool(std::string_view name) const { return GetInteger(name) != 0; }
   int GetInteger(std::string_view name) const;
 
-  // For each bone, what takes a point of the figure at rest to where it is now, in the figure's space.
-  // `faded`, from 0 to 1, stands in for the progress of the latest cross-fade.
-  void Pose(const Skeleton& skeleton, std::span<Mat4> bones, std::optional<float> faded = {}) const;
+  // How the bones now stand. `faded`, from 0 to 1, stands in for the progress of the latest cross-fade.
+  void Pose(const Skeleton& skeleton, std::span<BonePose> pose, std::optional<float> faded = {}) const;
 
   // For the engine.
   static void TickAll();
@@ -78,13 +78,16 @@ class Animator : public Component {
     float fadeRate;
   };
 
-  void Begin();
+  struct StateMix;
+
   void Enter(const AnimatorState& next, float fade, double start);
   void Tick(float seconds);
-  void FollowTransitions(double time_before);
-  void MoveObjects();
+  void FollowTransitions(const AnimatorState& current, double from, double to);
+  void CallHandler(std::string_view name, const Value& argument) const;
   bool IsCulled() const;
-  std::span<ClipSample> Samples(std::span<ClipSample> room) const;
+  const AnimatorState& FirstState() const;
+  StateMix CurrentMix() const;
+  const std::vector<int>& Parameters() const;
   std::optional<int> FindParameter(std::string_view name) const;
 
   // The current state last, over those that it is fading in on.
