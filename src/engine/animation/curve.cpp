@@ -14,7 +14,7 @@ Vec4 ReadParts(const Value& value) {
     const Color color = ValueOr(value, Color{});
     return {color.r, color.g, color.b, color.a};
   }
-  if (value.Items().size() > Vec4::length()) throw ValueError("a key's value has at most four numbers");
+  if (std::ssize(value.Items()) > Vec4::length()) throw ValueError("a key's value has at most four numbers");
   Vec4 parts{0, 0, 0, 1};
   for (int i = 0; const Value& item : value.Items()) parts[i++] = item.AsFloat();
   return parts;

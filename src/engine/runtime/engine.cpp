@@ -1,6 +1,8 @@
 #include "engine/runtime/engine.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/types.h"
 #include "engine/core/run_state.h"
 #include "engine/drawing/types.h"
 #include "engine/host/host.h"
@@ -26,6 +28,7 @@ Engine::Engine() {
   AddParticleTypes();
 
   // Animation, navigation and picking.
+  AddAnimationTypes();
   AddNavigationTypes();
   AddPhysicsTypes();
 
@@ -57,6 +60,7 @@ void Engine::Step(double real_seconds) {
 
   // What moves by itself.
   Navigation::Tick();
+  Animator::TickAll();
   Tween::Tick();
 
   // What follows from where things now are.
