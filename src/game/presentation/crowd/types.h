@@ -1,0 +1,7 @@
+#pragma once
+
+namespace fh {
+
+void AddCrowdTypes();
+
+}  // namespace fh
