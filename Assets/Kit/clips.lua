@@ -118,8 +118,8 @@ clips.sit2 = cycle(4.1, both_sides {
 clips.sit = clips.sit1
 
 clips.wave = cycle(0.56, {
-  with(stand, { chest = { 0, 0, 5 }, head = { -5, 0, 6 }, armR = { 90, 60, 25 } }, { reachR = { 0.66, 1.5, 0.1 } }),
-  with(stand, { chest = { 0, 0, 7 }, head = { -5, 0, 3 }, reachR = { 0.33, 1.62, 0.12 } }),
+  with(stand, { chest = { 0, 0, 5 }, head = { -5, 0, 6 }, armR = { 12, 122, 8 } }),
+  with(stand, { chest = { 0, 0, 7 }, head = { -5, 0, 3 }, armR = { 12, 158, 14 } }),
 })
 
 local holding = with(stand, { armR = { 20, 8, 70 }, cup = 1, head = { 10 } })

@@ -11,8 +11,10 @@ local slot = {}
 for number, name in ipairs(figure.slots) do slot[name] = number end
 figure.slot = slot
 
-local INK, LIPS = "#2b2233", "#c2524f"
+local INK, LIPS = "#2b2233", "#8f2f38"
 local FACE = 0.247 -- Just before the flat of the face.
+-- The camera looks down on people; a raised chin shows it their faces.
+local CHIN_UP = { -9, 0, 0 }
 local HEAD_SCALE = { 1.1, 1, 1 }
 
 -- A round part from its { radius, y } profile, bottom first.
@@ -41,9 +43,9 @@ local function on_crown(shapes, tip)
 end
 
 local head = {
-  round(8, { { 0.15, -0.01 }, { 0.262, 0.09 }, { 0.262, 0.39 }, slot = slot.skin, scale = HEAD_SCALE }),
-  { color = INK, patch(-0.078, 0.245, FACE, 0.058, 0.1), patch(0.078, 0.245, FACE, 0.058, 0.1) },
-  { shape = "sheet", color = LIPS, points = { { -0.055, 0.145, FACE }, { 0, 0.1, FACE }, { 0.055, 0.145, FACE } } },
+  round(8, { { 0.15, -0.01 }, { 0.262, 0.08 }, { 0.262, 0.32 }, { 0.17, 0.47 }, slot = slot.skin, scale = HEAD_SCALE }),
+  { color = INK, patch(-0.078, 0.25, FACE, 0.058, 0.11), patch(0.078, 0.25, FACE, 0.058, 0.11) },
+  { shape = "sheet", color = LIPS, points = { { -0.06, 0.155, FACE }, { 0, 0.1, FACE }, { 0.06, 0.155, FACE } } },
 }
 
 local scalp = on_crown(round(8, { { 0.3, 0 }, { 0.29, 0.12 }, { 0.18, 0.24 }, { 0, 0.275 } }))
@@ -57,7 +59,7 @@ end
 figure.hair = {
   bald = {},
   short = { top = scalp },
-  quiff = { top = { scalp, blob({ 0.2, 0.1, 0.13 }, { 0.04, 0.49, 0.17 }) } },
+  quiff = { top = { scalp, blob({ 0.21, 0.11, 0.14 }, { 0.05, 0.46, 0.19 }) } },
   curls = { top = blob({ 0.37, 0.27, 0.33 }, { 0, 0.44, -0.09 }, 8, 4) },
   bob = { top = scalp, back = curtain(0.06, 0.33) },
   long = { top = scalp, back = curtain(-0.12, 0.3) },
@@ -71,11 +73,11 @@ local function crown(height) return round(8, { { 0.305, 0 }, { 0.28, height * 0.
 -- For a person's `hat`.
 figure.hats = {
   cap = { on_crown({ slot = slot.hat, crown(0.26),
-    { shape = "box", size = { 0.34, 0.035, 0.22 }, pos = { 0, 0, 0.34 }, rot = { 6, 0, 0 }, slot = slot.trim } }, 20) },
+    { shape = "box", size = { 0.32, 0.035, 0.2 }, pos = { 0, 0.01, 0.32 }, rot = { -6, 0, 0 }, slot = slot.trim } }, 24) },
   beanie = { slot = slot.hat, on_crown(crown(0.3)), { slot = slot.trim, blob(0.09, { 0, 0.61, -0.16 }, 4, 2) } },
   swim_cap = { slot = slot.hat, scalp },
   helmet = { slot = slot.hat, scalp, curtain(0.08, 0.3) },
-  sun_hat = on_crown(round(8, { { 0.44, 0.02 }, { 0.28, 0.08 }, { 0.22, 0.28 }, slot = slot.hat }), 18),
+  sun_hat = on_crown(round(8, { { 0.44, 0.02 }, { 0.28, 0.08 }, { 0.22, 0.28 }, slot = slot.hat }), 26),
 }
 
 -- For a person's `gear`, each on the bone in its comment.
@@ -103,7 +105,7 @@ local function torso(build)
 end
 
 local function pelvis(build, skirt)
-  local hem = skirt and { build.waist + 0.11, -0.2 } or { math.max(build.waist, 0.235), -0.08 }
+  local hem = skirt and { build.waist + 0.11, -0.2 } or { math.max(build.waist, 0.25) + 0.015, -0.11 }
   return round(8, { hem, { build.waist - 0.015, 0.12 }, slot = slot.bottom,
     scale = { 1, 1, skirt and 0.9 or build.depth } })
 end
@@ -116,7 +118,7 @@ local function limbs(build)
       round(5, { { arm * 0.72, -0.2 }, { arm * 0.84, 0.03 }, slot = slot.forearm }),
       { slot = slot.hand, blob(build.fist, { 0, -0.25, 0 }, 5) },
     },
-    thigh = round(5, { { leg * 0.92, -0.34 }, { leg * 1.08, 0.02 }, slot = slot.thigh }),
+    thigh = round(5, { { leg, -0.34 }, { leg * 0.9, 0.02 }, slot = slot.thigh }),
     shin = round(5, { { leg * 0.7, -0.3 }, { leg * 0.86, 0.04 }, slot = slot.shin }),
     foot = { shape = "box", size = { 0.18, 0.13, 0.3 }, pos = { 0, -0.1, 0.045 }, taper = { 0.8, 0.72 }, slot = slot.shoes },
   }
@@ -148,14 +150,17 @@ function figure.mesh(spec)
 
   add("hips", pelvis(build, spec.skirt))
   add("chest", torso(build))
-  add("head", { head, hat or false, { slot = slot.hair, not hat and hair.top or false, hair.back or false } })
+  add("head", { rot = CHIN_UP, head, hat or false, { slot = slot.hair, not hat and hair.top or false, hair.back or false } })
   add("cup", not (spec.gear and spec.gear.heldR) and cup)
   local parts = limbs(build)
   for _, side in ipairs { "L", "R" } do
     for _, name in ipairs { "arm", "forearm", "thigh", "shin", "foot" } do add(name .. side, parts[name]) end
   end
   for name in pairs(spec.gear or {}) do lookup(skeleton.joints, "bone", name) end
-  for _, bone in ipairs(skeleton.bones) do add(bone.name, spec.gear and spec.gear[bone.name]) end
+  for _, bone in ipairs(skeleton.bones) do
+    local shapes = spec.gear and spec.gear[bone.name]
+    add(bone.name, shapes and { rot = bone.name == "head" and CHIN_UP or nil, shapes })
+  end
   return mesh
 end
 

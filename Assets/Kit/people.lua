@@ -6,15 +6,16 @@
 -- Without a `top` men are bare-chested, and women wear the colour of the `bottom`.
 local clips = require "Kit.clips"
 local figure = require "Kit.figure"
+local palette = require "Kit.palette"
 local skeleton = require "Kit.skeleton"
 
 local people = { slot = figure.slot, hats = figure.hats, gear = figure.gear }
 
-local FAIR, DARK = "#ffd0a8", "#a8683f"
-local BROWN, BLOND, GINGER, BLACK, COCOA = "#7a4526", "#f5c451", "#d9622b", "#33293a", "#573527"
-local RED, ORANGE, YELLOW, GREEN, TEAL = "#f2483f", "#ff8f2e", "#ffd23c", "#3dbb5a", "#19c2b8"
-local BLUE, PURPLE, PINK, WHITE = "#2f86f0", "#9460e6", "#ff72ab", "#fafaf5"
-local NAVY, DENIM, SAND, SLATE = "#2c3e75", "#4a76bd", "#e3c391", "#4a5060"
+local FAIR, DARK = "#ffd0a8", "#b37246"
+local BROWN, BLOND, GINGER, BLACK, COCOA = "#7a4526", "#f5c451", "#d9622b", "#3d3146", "#573527"
+local RED, ORANGE, YELLOW, GREEN, TEAL = palette.red, palette.orange, palette.yellow, palette.green, palette.teal
+local BLUE, PURPLE, PINK, WHITE = palette.blue, palette.purple, palette.pink, palette.white
+local NAVY, DENIM, SAND, SLATE = palette.navy, palette.mix(BLUE, palette.slate), palette.sand, palette.slate
 
 -- In the order of HumanEnum.
 people.looks = { "WhiteMan", "WhiteWoman", "BlackMan", "BlackWoman" }
@@ -55,9 +56,9 @@ people.material = remembered(function(look, outfit)
     shin = outfit.socks or legs == "long" and bottom or skin,
     shoes = outfit.shoes or WHITE, trim = outfit.trim or top, hat = outfit.hat or top, gear = outfit.gear or bottom,
   }
-  local palette = {}
-  for number, name in ipairs(figure.slots) do palette[number] = colors[name] end
-  return { palette = palette }
+  local material = { palette = {} }
+  for number, name in ipairs(figure.slots) do material.palette[number] = colors[name] end
+  return material
 end)
 
 -- The materials of a list of outfits.
@@ -127,7 +128,7 @@ people.street = {
 -- What is worn between the locker and a sport.
 people.sportswear = {}
 for i, color in ipairs { BLUE, RED, TEAL, ORANGE, PURPLE, GREEN } do
-  people.sportswear[i] = { top = color, sleeves = "none", trim = WHITE, bottom = WHITE, socks = WHITE, shoes = color }
+  people.sportswear[i] = { top = color, sleeves = "none", trim = WHITE, bottom = WHITE, shoes = color }
 end
 
 local function with_spec(spec, look, kit, outfit)

@@ -2,6 +2,7 @@
 
 #include "framework/types.h"
 #include "game/foundation/types.h"
+#include "game/presentation/crowd/types.h"
 #include "game/presentation/world_types.h"
 
 namespace fh {
@@ -14,6 +15,7 @@ void AddComponentTypes() {
   AddFoundationTypes();
 
   // Presentation.
+  AddCrowdTypes();
   AddWorldPresentationTypes();
 
   // Sports.

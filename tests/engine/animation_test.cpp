@@ -61,7 +61,8 @@ TEST_F(Animation, KeysAreReachedAsTheirEaseSays) {
 }
 
 TEST_F(Animation, DrivesRotationActivityPropertiesAndEventsInEveryLap) {
-  Animator& animator = Make(R"({ states = { spin = { loop = true, events = { { 0, "OnTick", 1 }, { 0.5, "OnTick", 10 } },
+  Animator& animator =
+      Make(R"({ states = { spin = { loop = true, events = { { 0, "OnTick", 1 }, { 0.5, "OnTick", 10 } },
     { path = "Door", rot = { { 0, 0 }, { 1, { 0, 360, 0 } } }, active = { { 0, true }, { 0.2, false } } },
     { path = ".", glow = { { 0, "#000000" }, { 1, "#ff0000" } } } } } })");
   const Lamp& lamp = animator.GetObject().Require<Lamp>();
@@ -149,7 +150,9 @@ TEST_F(Animation, AnAttachedObjectFollowsItsBoneThroughTheChain) {
 }
 
 TEST_F(Animation, ACrowdDoesNotMarchInStep) {
-  const char* walker = "return { components = { { 'CrowdPlayer', controller = { states = { walk = { length = 1, loop = true } } } } } }";
+  const char* walker =
+      "return { components = { { 'CrowdPlayer', controller = { states = { walk = { length = 1, loop = true } "
+      "} } } } }";
   EXPECT_NE(Load(walker).Require<Animator>().StateTime(), Load(walker).Require<Animator>().StateTime());
 }
 
@@ -163,9 +166,10 @@ TEST_F(Animation, WhatDoesNotExistIsAnError) {
   Step();
   EXPECT_EQ(animator.CurrentState(), "a");
 
-  for (const char* state : {"{ { path = '.', sheen = { { 0, 0 } } } }", "{ { bone = 'tail' }, skeleton = {} }",
-                            "{ { path = '.', pos = { { 1, 0 }, { 0, 0 } } } }",
-                            "{ clip = {}, transitions = { { to = 'b' } } }", "{ clip = {}, behaviours = { 'X' } }"}) {
+  for (const char* state :
+       {"{ { path = '.', sheen = { { 0, 0 } } } }", "{ { bone = 'tail' }, skeleton = {} }",
+        "{ { path = '.', pos = { { 1, 0 }, { 0, 0 } } } }", "{ clip = {}, transitions = { { to = 'b' } } }",
+        "{ clip = {}, behaviours = { 'X' } }"}) {
     EXPECT_THROW(Make(std::string("{ states = { a = ") + state + " } }"), TemplateError) << state;
   }
 }

@@ -104,7 +104,8 @@ void Animator::Enter(const AnimatorState& next, float fade, double start) {
   if (fade <= 0) playing_.clear();
   if (playing_.size() == kMostBlended) playing_.erase(playing_.begin());
   const bool is_alone = playing_.empty();
-  playing_.push_back({&next, start == 0 ? EntryTime(next) : start, is_alone ? 1.f : 0.f, is_alone ? 0 : 1 / fade});
+  playing_.push_back(
+      {&next, start == 0 ? EntryTime(next) : start, is_alone ? 1.f : 0.f, is_alone ? 0 : 1 / fade});
   are_objects_stale_ = true;
   for (const auto& behaviour : next.behaviours) Guarded(this, [&] { behaviour->OnStateEnter(*this); });
 }
@@ -118,7 +119,8 @@ void Animator::TickAll() {
 void Animator::Tick(float seconds) {
   const AnimatorState& current = *playing_.back().state;
   const double from = playing_.back().time;
-  if (playing_.size() > 1 || current.clip->Loops() || from <= current.clip->Length()) are_objects_stale_ = true;
+  if (playing_.size() > 1 || current.clip->Loops() || from <= current.clip->Length())
+    are_objects_stale_ = true;
   std::size_t covered = 0;
   for (std::size_t i = 0; i < playing_.size(); ++i) {
     Playing& playing = playing_[i];
@@ -142,10 +144,13 @@ void Animator::Tick(float seconds) {
 
 void Animator::FollowTransitions(const AnimatorState& current, double from, double to) {
   const Clip& clip = *current.clip;
-  const auto holds = [this](const auto& condition) { return Parameters()[condition.parameter] == condition.value; };
+  const auto holds = [this](const auto& condition) {
+    return Parameters()[condition.parameter] == condition.value;
+  };
   for (const AnimatorState::Transition& transition : current.transitions) {
     const bool is_at_exit = clip.Loops() ? clip.Passes(clip.Length(), from, to) : to >= clip.Length();
-    if ((transition.waitsForExit && !is_at_exit) || !std::ranges::all_of(transition.conditions, holds)) continue;
+    if ((transition.waitsForExit && !is_at_exit) || !std::ranges::all_of(transition.conditions, holds))
+      continue;
     // What the frame played beyond the end belongs to the next state, so that a chain keeps time.
     const bool has_just_ended = transition.waitsForExit && clip.Passes(clip.Length(), from, to);
     const double beyond = clip.Loops() ? clip.TimeAfter(to) : to - clip.Length();
@@ -176,7 +181,8 @@ Animator::StateMix Animator::CurrentMix() const {
     mix.room[mix.count++] = {playing.state, playing.state->clip->TimeAfter(playing.time), playing.weight};
   }
   // A model that has never run, as in a portrait, stands as it would begin.
-  if (mix.count == 0 && controller) mix.room[mix.count++] = {&FirstState(), FirstState().clip->TimeAfter(offset)};
+  if (mix.count == 0 && controller)
+    mix.room[mix.count++] = {&FirstState(), FirstState().clip->TimeAfter(offset)};
   return mix;
 }
 
@@ -190,7 +196,8 @@ void Animator::Pose(const Skeleton& skeleton, std::span<BonePose> pose, std::opt
     std::array<BonePose, Skeleton::kMaxBones> over;
     newer->clip->Pose(skeleton, time, over);
     for (std::size_t i = 0; i < skeleton.Bones().size(); ++i) {
-      pose[i] = {Lerp(pose[i].shift, over[i].shift, weight), glm::slerp(pose[i].rotation, over[i].rotation, weight),
+      pose[i] = {Lerp(pose[i].shift, over[i].shift, weight),
+                 glm::slerp(pose[i].rotation, over[i].rotation, weight),
                  Lerp(pose[i].scale, over[i].scale, weight)};
     }
   }

@@ -4,7 +4,8 @@
 //     states = {
 //       Empty = {},                                      -- a state may be just its clip (see clip.h)
 //       shut = { clip = clip, speed = 2, behaviours = { { "Class", field = 1 } },
-//         transitions = { { to = "open", when = { IsOpen = true }, fade = 0.1 }, { to = "Empty", exit = true } } },
+//         transitions = { { to = "open", when = { IsOpen = true }, fade = 0.1 }, { to = "Empty", exit = true
+//         } } },
 //   } }
 //
 // The first transition whose parameters all have the values in `when` is taken; with `exit`, only as the clip

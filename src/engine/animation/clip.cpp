@@ -42,7 +42,8 @@ void Clip::ReadBoneTrack(const Value& track) {
 void Clip::ReadObjectTrack(const Value& track) {
   for (const auto& [property, keys] : track.Members()) {
     if (property == "path") continue;
-    if (!ObjectChannels::IsProperty(property)) throw ValueError(fmt::format("unknown property '{}'", property));
+    if (!ObjectChannels::IsProperty(property))
+      throw ValueError(fmt::format("unknown property '{}'", property));
     object_curves_.push_back({{track["path"].AsString(), property}, ReadCurve(keys)});
   }
 }

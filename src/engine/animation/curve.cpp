@@ -47,7 +47,8 @@ Curve::Curve(const Value& description, bool loops) {
 
 Curve::Key Curve::ReadKey(const Value& description, const Value& usual_ease) {
   const std::span<const Value> items = description.Items();
-  if (items.size() < 2 || items.size() > 3) throw ValueError("a key is { time, value } or { time, value, ease }");
+  if (items.size() < 2 || items.size() > 3)
+    throw ValueError("a key is { time, value } or { time, value, ease }");
   Key key{.time = items[0].AsFloat(), .value = ReadParts(items[1])};
   const Value& ease = items.size() == 3 ? items[2] : usual_ease;
   const std::string_view name = ease.IsNull() ? std::string_view() : ease.AsString();
@@ -65,8 +66,9 @@ void Curve::FindSlopes(bool loops) {
   const std::size_t last = keys_.size() - 1;
   const auto slope_into = [this](std::size_t i) {
     const float seconds = keys_[i].time - keys_[i - 1].time;
-    return seconds > 0 && keys_[i].approach != Approach::Step ? (keys_[i].value - keys_[i - 1].value) / seconds
-                                                              : Vec4{};
+    return seconds > 0 && keys_[i].approach != Approach::Step
+               ? (keys_[i].value - keys_[i - 1].value) / seconds
+               : Vec4{};
   };
   for (std::size_t i = 1; i < last; ++i) keys_[i].slope = SlopeBetween(slope_into(i), slope_into(i + 1));
   if (loops && last > 0) keys_[0].slope = keys_[last].slope = SlopeBetween(slope_into(last), slope_into(1));

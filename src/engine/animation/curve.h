@@ -1,4 +1,5 @@
-// A Curve is a value of up to four numbers, keyed over time. Before its first key and after its last it holds.
+// A Curve is a value of up to four numbers, keyed over time. Before its first key and after its last it
+// holds.
 //
 //   { { 0, value }, { 0.5, value, "outBack" }, ..., ease = "smooth" }
 //

@@ -19,14 +19,16 @@ AnimatedProperties::Setter WhileThere(Ref<Object> target, Set set) {
 }  // namespace
 
 bool ObjectChannels::IsProperty(std::string_view name) {
-  return name == "pos" || name == "rot" || name == "scale" || name == "active" || AnimatedProperties::Exists(name);
+  return name == "pos" || name == "rot" || name == "scale" || name == "active" ||
+         AnimatedProperties::Exists(name);
 }
 
 ObjectChannels::ObjectChannels(Object& top, std::span<const ChannelName> names) {
   for (const auto& [path, property] : names) {
     Object* object = top.Find(path);
     channels_.push_back(object != nullptr ? Bind(*object, property) : Channel{});
-    if (!channels_.back().set) Log::Error("{}: there is no '{}' of '{}' to animate", top.Path(), property, path);
+    if (!channels_.back().set)
+      Log::Error("{}: there is no '{}' of '{}' to animate", top.Path(), property, path);
   }
 }
 
@@ -53,8 +55,8 @@ ObjectChannels::Channel ObjectChannels::Bind(Object& object, std::string_view pr
 void ObjectChannels::Apply(std::span<const ClipSample> samples) {
   for (std::size_t i = 0; i < channels_.size(); ++i) {
     Channel& channel = channels_[i];
-    const bool is_keyed =
-        std::ranges::any_of(samples, [i](const ClipSample& sample) { return sample.state->curves[i] != nullptr; });
+    const bool is_keyed = std::ranges::any_of(
+        samples, [i](const ClipSample& sample) { return sample.state->curves[i] != nullptr; });
     const bool was_keyed = std::exchange(channel.isDriven, is_keyed);
     if (!channel.set || !(is_keyed || was_keyed)) continue;
 

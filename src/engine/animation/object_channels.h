@@ -1,5 +1,5 @@
-// What one animator drives among its objects. A place, rotation, scale or activity that the playing clips leave
-// alone goes back to what it was when first bound; a component's property keeps its last value.
+// What one animator drives among its objects. A place, rotation, scale or activity that the playing clips
+// leave alone goes back to what it was when first bound; a component's property keeps its last value.
 #pragma once
 
 #include <optional>

@@ -1,5 +1,5 @@
-// A Skeleton is a tree of bones. At rest none is turned, and `at` is its joint in the figure's space. A bone's
-// number, as a mesh's vertices carry it, is its place in the list counted from 0; parents come first.
+// A Skeleton is a tree of bones. At rest none is turned, and `at` is its joint in the figure's space. A
+// bone's number, as a mesh's vertices carry it, is its place in the list counted from 0; parents come first.
 //
 //   { { name = "hips", at = { 0, 0.8, 0 } }, { name = "cup", parent = "hips", at = ..., scale = 0 } }
 //

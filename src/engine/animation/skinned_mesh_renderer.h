@@ -1,5 +1,6 @@
-// Draws a mesh whose vertices follow the bones of a skeleton, in one draw, as the nearest Animator at or above
-// its object poses them. A material that has a "_FadeRatio", falling from 1 to 0, leads the animator's fades.
+// Draws a mesh whose vertices follow the bones of a skeleton, in one draw, as the nearest Animator at or
+// above its object poses them. A material that has a "_FadeRatio", falling from 1 to 0, leads the animator's
+// fades.
 #pragma once
 
 #include <memory>
@@ -36,8 +37,8 @@ class SkinnedMeshRenderer final : public Renderer {
   std::vector<Mat4> bones_;
 };
 
-// Keeps its object at a joint of the skinned figure on its parent. It costs a pose in every frame, so whatever
-// is only to be seen belongs in the figure's mesh.
+// Keeps its object at a joint of the skinned figure on its parent. It costs a pose in every frame, so
+// whatever is only to be seen belongs in the figure's mesh.
 class BoneAttachment final : public Component {
  public:
   void Describe(Fields& fields) override;

@@ -5,6 +5,8 @@
 
 namespace fh {
 
-void AddAnimationTypes() { ComponentTypes::Add<Animator, CrowdPlayer, SkinnedMeshRenderer, BoneAttachment>(); }
+void AddAnimationTypes() {
+  ComponentTypes::Add<Animator, CrowdPlayer, SkinnedMeshRenderer, BoneAttachment>();
+}
 
 }  // namespace fh

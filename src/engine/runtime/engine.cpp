@@ -1,8 +1,8 @@
 #include "engine/runtime/engine.h"
 
-#include "engine/audio/audio_source.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/types.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/run_state.h"
 #include "engine/drawing/types.h"
 #include "engine/host/host.h"

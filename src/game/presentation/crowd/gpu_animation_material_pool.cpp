@@ -38,7 +38,8 @@ std::shared_ptr<Material> GPUAnimationMaterialPool::AcquireIdle2Walk() {
 }
 
 std::shared_ptr<Material> GPUAnimationMaterialPool::AcquireChange2Idle() {
-  return Acquire(std::fmod(Time::Now(), kChangeCycle), change_to_idle_, change2IdleMat, _interval + kChangeCycle);
+  return Acquire(std::fmod(Time::Now(), kChangeCycle), change_to_idle_, change2IdleMat,
+                 _interval + kChangeCycle);
 }
 
 std::shared_ptr<Material> GPUAnimationMaterialPool::Acquire(double time, Fades& fades,

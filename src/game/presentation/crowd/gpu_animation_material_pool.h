@@ -1,6 +1,6 @@
 // People who begin the same kind of fade within the same short window of the walk cycle get one copy of that
-// kind's material between them. The pool counts its "_FadeRatio" down from 1 to 0 and then lets go of it, so it
-// never holds more than a dozen of a kind.
+// kind's material between them. The pool counts its "_FadeRatio" down from 1 to 0 and then lets go of it, so
+// it never holds more than a dozen of a kind.
 #pragma once
 
 #include <map>
