@@ -10,6 +10,7 @@
 --
 -- An actor's clip moves its body from where it begins, so the figure round it goes at `actor.pos`, `actor.rot`.
 local clips = require "Kit.clips"
+local people = require "Kit.people"
 local poses = require "Kit.poses"
 local skeleton = require "Kit.skeleton"
 local vector = require "Kit.vector"
@@ -282,5 +283,31 @@ end
 
 -- The clip for an animator on the ball itself. It loops unless `once`.
 function Ball:clip(length, once) return { length = length, loop = not once, self:track "." } end
+
+local BODY_FIELDS = { WhiteMan = "manAnimation", WhiteWoman = "womanAnimation", BlackMan = "manBlackAnimation",
+  BlackWoman = "womanBlackAnimation" }
+
+-- A player of a show, with a body for each look, of which the game switches on the customer's:
+--   { component = { "BasketballAnimationHuman", animationName = "play", ... }, states = { play = clip },
+--     kit =, outfit =, name =, pos =, rot =, shadow = as for people.body(), children... }
+-- With an `actor` it stands where that begins. In play the game dresses it from the sport's list of outfits.
+function shows.figure(spec)
+  local human, place = {}, spec.actor or spec
+  for key, value in pairs(spec.component) do human[key] = value end
+  local first
+  for name in pairs(spec.states) do first = first and first < name and first or name end
+  local controller = { default = spec.states[human.animationName] and human.animationName or first,
+    states = spec.states }
+
+  local object = { name = spec.name or "Figure", pos = place.pos, rot = place.rot, components = { human },
+    table.unpack(spec) }
+  for _, look in ipairs(people.looks) do
+    human[BODY_FIELDS[look]] = look
+    object[#object + 1] = people.body { name = look, look = look, active = false, kit = spec.kit,
+      outfit = spec.outfit, controller = controller, shadow = spec.shadow,
+      components = { { "SportAnimationSex", _smr = ".", _animator = "." } } }
+  end
+  return object
+end
 
 return shows
