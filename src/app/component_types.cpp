@@ -3,7 +3,10 @@
 #include "framework/types.h"
 #include "game/foundation/types.h"
 #include "game/presentation/crowd/types.h"
+#include "game/goals/types.h"
+#include "game/mainscreen/types.h"
 #include "game/presentation/world_types.h"
+#include "game/progression/types.h"
 
 namespace fh {
 
@@ -23,10 +26,13 @@ void AddComponentTypes() {
   // Venue.
 
   // Progression.
+  AddProgressionTypes();
 
   // Goals.
+  AddGoalsTypes();
 
   // Main screen.
+  AddMainScreenTypes();
 
   // The desktop host.
 }

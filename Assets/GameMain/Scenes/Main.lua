@@ -55,10 +55,19 @@ local managers = { name = "Managers",
   -- Venue.
 
   -- Progression.
+  service "CardMgrComponent",
+  service "MarketingMgrComponent",
+  service "RebronMgrComponent",
+  service "OfflineMgrComponent",
 
   -- Goals.
+  service "GuideMgrComponent",
 
   -- Main screen.
+  service "AdsMgr",
+  service "ADMgrComponent",
+  service "PopFormMgrComponent",
+  service "NotificationMgrComponent",
 }
 
 -- The first is entered at start.

@@ -12,6 +12,7 @@
 #include "game/foundation/settings/reward_settings.h"
 #include "game/foundation/settings/setting_mgr_component.h"
 #include "game/foundation/settings/sport_settings.h"
+#include "game/goals/maintasks/main_task_mgr.h"
 
 namespace fh {
 namespace {
@@ -38,6 +39,7 @@ void ResetDataNodes() {
 void LastUpdate() {
   CountDays();
   // The goals: main tasks, achievements, tutorial.
+  MainTaskMgr::Instance();
 
   // The floating numbers' meshes: single sports, gates.
 

@@ -8,9 +8,15 @@
 #include "game/foundation/settings/reward_settings.h"
 #include "game/foundation/settings/setting_mgr_component.h"
 #include "game/foundation/settings/sport_settings.h"
+#include "game/foundation/settings/venue_settings.h"
 #include "game/foundation/sounds/audio_listener_instance.h"
 #include "game/foundation/sounds/sound_extensions.h"
 #include "game/foundation/tables/data_table_mgr_component.h"
+#include "game/foundation/utilities/unit_utils.h"
+#include "game/mainscreen/ads/ad_mgr_component.h"
+#include "game/mainscreen/host/ads_mgr.h"
+#include "game/mainscreen/notifications/notification_mgr_component.h"
+#include "game/mainscreen/popups/pop_form_mgr_component.h"
 
 namespace fh {
 namespace {
@@ -26,6 +32,22 @@ void StartSound() {
   }
 }
 
+void ReportStart() {
+  const SettingMgrComponent& settings = GameEntry::SettingMgr();
+  const std::vector<SportEnum>& built = settings.SportGroup.m_OpenedSports;
+  std::string levels;
+  for (const SportEnum sport : built)
+    levels += (levels.empty() ? "" : ",") + std::to_string(settings.GetSportSetting(sport)->m_Lv);
+  AdsMgr::Instance()->TAEventPropertie("gt_init_info",
+                                       {{"birth_lev", std::to_string(settings.Common.RebronLv - 1)},
+                                        {"coin_left", ToUString(settings.Common.goldcoin)},
+                                        {"diamond_left", std::to_string(settings.Common.diamond)},
+                                        {"door_lev", std::to_string(settings.GateGroup.openedGates.size())},
+                                        {"locker_lev", std::to_string(settings.Locker.m_Lv)},
+                                        {"last_gym_name", std::string(SportName(built.back()))},
+                                        {"gym_lev", levels}});
+}
+
 void ClampSportLevels() {
   for (const SportEnum sport : kAllSports) {
     const int max_lv = GameEntry::DataTableMgr().GetMaxLv(sport);
@@ -39,11 +61,15 @@ void ClampSportLevels() {
 void ProcedureGame::OnEnter() {
   GameMainStopwatch::Start();
   StartSound();
+  ReportStart();
   Loading::Destroy();
+  GameEntry::PopFormMgr().StartCheckPopForms();
+  GameEntry::NotificationMgr().RefreshNotification(false);
   GameEntry::SettingMgr().AutoSave();
   GameMainStopwatch::Stop("游戏设置");
 
   GameEntry::DataNode().SetData(Constant::ProcedureRunnigData::GameIsLoaded, true);
+  GameEntry::AdMgr().InitInterTime();
   ClampSportLevels();
 }
 

@@ -11,6 +11,9 @@
 #include "game/foundation/settings/restart_dialog.h"
 #include "game/foundation/settings/saved_levels.h"
 #include "game/foundation/utilities/time_utility.h"
+#include "game/mainscreen/host/ads_mgr.h"
+#include "game/mainscreen/popups/pop_form_mgr_component.h"
+#include "game/progression/offline/offline_mgr_component.h"
 
 namespace fh {
 namespace {
@@ -52,6 +55,7 @@ void SettingMgrComponent::FailLoad(std::string_view key, std::string_view reason
   _canSave = false;
   const std::string text = fmt::format("'{}' in {}: {}", key, Preferences::Location(), reason);
   Log::Error("Data load error：{}", text);
+  AdsMgr::Instance()->TAEventPropertie("data_load", {{"error", text}});
 }
 
 void SettingMgrComponent::UpdateOnlineDay() {
@@ -71,6 +75,7 @@ void SettingMgrComponent::Save(bool forceSave) {
     Write();
   } catch (const std::exception& error) {
     Log::Error("Data save error：{}", error.what());
+    AdsMgr::Instance()->TAEventPropertie("data_save", {{"error", error.what()}});
   }
 }
 
@@ -102,7 +107,7 @@ void SettingMgrComponent::AutoSave() {
 }
 
 void SettingMgrComponent::IntervalSave() {
-  Common.lastGameTime = TimeUtility::Current();
+  if (!GameEntry::OfflineMgr().IsProfitWaiting()) Common.lastGameTime = TimeUtility::Current();
   Save();
 }
 
@@ -113,9 +118,12 @@ Value SettingMgrComponent::Snapshot() const {
 }
 
 void SettingMgrComponent::OnAppFocus(bool has_focus) {
-  if (has_focus) return;
-  Save();
-  _time = TimeUtility::Current();
+  if (!has_focus) {
+    Save();
+    _time = TimeUtility::Current();
+  } else if (_time > 0 && TimeUtility::Current() - _time > OfflineMgrComponent::kShortestAbsenceSeconds) {
+    GameEntry::PopFormMgr().ShowOfflineForm();
+  }
 }
 
 void SettingMgrComponent::OnAppQuit() {

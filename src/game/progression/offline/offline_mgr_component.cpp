@@ -15,8 +15,6 @@
 namespace fh {
 namespace {
 
-constexpr double kShortestAbsenceSeconds = 300;
-
 CommonSetting& Common() { return GameEntry::SettingMgr().Common; }
 
 }  // namespace

@@ -18,6 +18,7 @@ struct OfflineProfitData {
 
 class OfflineMgrComponent : public FrameworkComponent {
  public:
+  static constexpr double kShortestAbsenceSeconds = 300;
   // The longest absence that pays, before cards: without and with the offline manager.
   static constexpr float kLimitSeconds = 2 * 3600;
   static constexpr float kVipLimitSeconds = 10 * 3600;
