@@ -39,7 +39,7 @@ end
 
 -- What lies on the head, tipped back to leave the face clear.
 local function on_crown(shapes, tip)
-  return { pos = { 0, 0.275, -0.012 }, rot = { -(tip or 24), 0, 0 }, scale = HEAD_SCALE, shapes }
+  return { pos = { 0, 0.275, -0.012 }, rot = { -(tip or 20), 0, 0 }, scale = HEAD_SCALE, shapes }
 end
 
 local head = {
@@ -55,15 +55,24 @@ local function curtain(low, flare)
   return round(4, { { flare, low }, { 0.295, 0.34 }, from = 68, to = 292, scale = HEAD_SCALE, pos = { 0, 0, -0.02 } })
 end
 
+-- Locks over the brow, parted to one side.
+local function lock(from, to, tip) return { shape = "sheet", points = { from, to, tip } } end
+local fringe = {
+  lock({ -0.235, 0.37, 0.18 }, { -0.1, 0.4, 0.268 }, { -0.24, 0.22, 0.175 }),
+  lock({ -0.12, 0.4, 0.265 }, { 0.125, 0.4, 0.265 }, { 0.13, 0.305, 0.26 }),
+  lock({ 0.125, 0.4, 0.265 }, { 0.29, 0.35, 0.12 }, { 0.27, 0.21, 0.145 }),
+}
+local parted = { scalp, fringe }
+
 -- `top` gives way to a hat; `back` shows under one.
 figure.hair = {
   bald = {},
-  short = { top = scalp },
+  short = { top = parted },
   quiff = { top = { scalp, blob({ 0.21, 0.11, 0.14 }, { 0.05, 0.46, 0.19 }) } },
   curls = { top = blob({ 0.37, 0.27, 0.33 }, { 0, 0.44, -0.09 }, 8, 4) },
-  bob = { top = scalp, back = curtain(0.06, 0.33) },
-  long = { top = scalp, back = curtain(-0.12, 0.3) },
-  ponytail = { top = scalp, back = { rot = { 24, 0, 0 }, pos = { 0, 0.2, -0.38 }, blob({ 0.12, 0.25, 0.12 }, nil, 5) } },
+  bob = { top = parted, back = curtain(0.06, 0.33) },
+  long = { top = parted, back = curtain(-0.12, 0.3) },
+  ponytail = { top = parted, back = { rot = { 20, 0, 0 }, pos = { 0, 0.29, -0.39 }, blob({ 0.15, 0.29, 0.14 }, nil, 5) } },
   bun = { top = { scalp, blob(0.15, { 0, 0.6, -0.15 }) } },
   puffs = { top = scalp, back = { blob(0.16, { -0.32, 0.43, -0.12 }, 5), blob(0.16, { 0.32, 0.43, -0.12 }, 5) } },
 }
@@ -73,7 +82,7 @@ local function crown(height) return round(8, { { 0.305, 0 }, { 0.28, height * 0.
 -- For a person's `hat`.
 figure.hats = {
   cap = { on_crown({ slot = slot.hat, crown(0.26),
-    { shape = "box", size = { 0.32, 0.035, 0.2 }, pos = { 0, 0.01, 0.32 }, rot = { -6, 0, 0 }, slot = slot.trim } }, 24) },
+    { shape = "box", size = { 0.32, 0.035, 0.2 }, pos = { 0, 0, 0.34 }, rot = { 10, 0, 0 }, slot = slot.trim } }) },
   beanie = { slot = slot.hat, on_crown(crown(0.3)), { slot = slot.trim, blob(0.09, { 0, 0.61, -0.16 }, 4, 2) } },
   swim_cap = { slot = slot.hat, scalp },
   helmet = { slot = slot.hat, scalp, curtain(0.08, 0.3) },
@@ -83,7 +92,7 @@ figure.hats = {
 -- For a person's `gear`, each on the bone in its comment.
 figure.gear = {
   -- head
-  headband = on_crown(round(8, { { 0.315, -0.01 }, { 0.31, 0.07 }, slot = slot.trim })),
+  headband = on_crown(round(8, { { 0.32, 0 }, { 0.312, 0.08 }, slot = slot.trim })),
   sunglasses = { shape = "box", size = { 0.34, 0.11, 0.09 }, pos = { 0, 0.195, 0.22 }, color = INK },
   beard = { slot = slot.hair, blob({ 0.22, 0.15, 0.15 }, { 0, 0.04, 0.16 }) },
   -- chest

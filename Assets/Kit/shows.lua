@@ -174,7 +174,9 @@ end
 -- Ends the part, and gives its clip. Unless `once`, the clip loops: the actor spends what is left of `length`
 -- getting back to how it began.
 function Actor:clip(length, once)
-  if not once and length > math.max(last(self.frames)[1], last(self.places)[1], last(self.yaws)[1]) then
+  local busy = math.max(last(self.frames)[1], last(self.places)[1], last(self.yaws)[1])
+  if busy > length + 1e-6 then error(("the part lasts %.2f s, and the show %.2f s"):format(busy, length), 2) end
+  if not once and length > busy then
     local home = { pose = self.frames[1][2] }
     if vector.distance(last(self.places)[2], self.pos) > 0.01 then self:run(length, self.pos, home) end
     self:face(length, self.rot[2])

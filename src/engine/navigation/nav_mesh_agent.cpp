@@ -24,6 +24,7 @@ void NavMeshAgent::Describe(Fields& fields) {
   FIELD(speed);
   FIELD(angularSpeed);
   FIELD(areaMask);
+  HANDLER(SetDestination);
 }
 
 void NavMeshAgent::OnEnable() { agents->Add(*this); }

@@ -1,5 +1,7 @@
 #include "engine/navigation/nav_shapes.h"
 
+#include "engine/navigation/navigation.h"
+
 namespace fh {
 
 void NavShape::Describe(Fields& fields) {
@@ -20,6 +22,15 @@ std::vector<Vec2> NavShape::WorldPoints() const {
     point = {world.x, world.z};
   }
   return points;
+}
+
+void NavGround::Describe(Fields& fields) {
+  NavShape::Describe(fields);
+  FIELD(bakesOnStart);
+}
+
+void NavGround::OnStart() {
+  if (bakesOnStart) Navigation::Rebuild(this, nullptr);
 }
 
 void NavObstacle::Describe(Fields& fields) {

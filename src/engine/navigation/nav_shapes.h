@@ -29,7 +29,14 @@ class NavShape : public Component {
 };
 
 // Walkable ground of area 0. Agents walk at its object's height, or up its slope; of two, the higher counts.
-class NavGround final : public NavShape {};
+class NavGround final : public NavShape {
+ public:
+  // Asks for a rebuild as it starts, for a scene in which no code does.
+  bool bakesOnStart = false;
+
+  void Describe(Fields& fields) override;
+  void OnStart() override;
+};
 
 // Nobody walks here, however thin it is, nor within `margin` of it.
 class NavObstacle final : public NavShape {
