@@ -5,6 +5,8 @@
 #include "game/presentation/crowd/types.h"
 #include "game/goals/types.h"
 #include "game/mainscreen/types.h"
+#include "game/presentation/forms/types.h"
+#include "game/presentation/widgets/types.h"
 #include "game/presentation/world_types.h"
 #include "game/progression/types.h"
 
@@ -20,6 +22,8 @@ void AddComponentTypes() {
   // Presentation.
   AddCrowdTypes();
   AddWorldPresentationTypes();
+  AddFormBaseTypes();
+  AddWidgetTypes();
 
   // Sports.
 

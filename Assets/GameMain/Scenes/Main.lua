@@ -32,9 +32,12 @@ local forms = { name = "Forms",
     { "RectTransform" },
     { "Canvas" },
     { "CanvasScaler" },
+    { "UIAdapt" },
+    { "BackKeyListener" },
     { "UIComponent",
       -- Bottom to top.
       groups = { "Background", "Gaming", "Pop", "TopBar", "Banner", "Guide", "System" },
+      groupHelper = "UGuiGroupHelper",
     },
   },
 }

@@ -3,6 +3,8 @@
 #include "engine/animation/animated_properties.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/dropdown.h"
+#include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/event_system.h"
@@ -15,7 +17,7 @@ namespace fh {
 void AddInterfaceTypes() {
   ComponentTypes::Add<RectTransform, Canvas, CanvasScaler, CanvasGroup, RectMask, Graphic, EventSystem>();
   ComponentTypes::Add<RowLayout, ColumnLayout, StackLayout, GridLayout>();
-  ComponentTypes::Add<Button, Slider, ScrollView>();
+  ComponentTypes::Add<Button, Slider, ScrollView, InputField, Dropdown, PhysicsRaycaster>();
 
   AnimatedProperties::Add("anchoredPosition", &RectTransform::SetAnchoredPosition);
   AnimatedProperties::Add("alpha", &CanvasGroup::SetAlpha);
