@@ -9,7 +9,7 @@ local ui = {
   node = require("Kit.ui.node").build,
 }
 
-for _, part in ipairs { "layout", "labels", "pictures", "buttons", "controls", "frames" } do
+for _, part in ipairs { "layout", "labels", "pictures", "buttons", "controls", "frames", "widgets" } do
   for name, widget in pairs(require("Kit.ui." .. part)) do ui[name] = widget end
 end
 

@@ -3,6 +3,7 @@
 
 #include "app/component_types.h"
 #include "game/foundation/localization/localization_mgr_component.h"
+#include "game/foundation/settings/common_setting.h"
 #include "game/foundation/settings/setting_mgr_component.h"
 #include "game/tables_test.h"
 #include "support/pointer_test.h"

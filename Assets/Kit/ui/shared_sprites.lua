@@ -1,0 +1,92 @@
+-- The fields of UISprites: the pictures that forms choose between while the game runs.
+
+local layout = require "Kit.ui.layout"
+local looks = require "Kit.ui.looks"
+local sprites = require "Kit.ui.sprites"
+local theme = require "Kit.ui.theme"
+
+local function list(items, make) return { layout.each(items, make) } end
+
+local function ink(tone_name)
+  local tone = theme.tone(tone_name)
+  return { color = tone.top, bottom = tone.bottom, outline = 4, outlineColor = tone.edge }
+end
+
+-- In the order of SportEnum.
+local SPORTS = { "🏹", "🏀", "⚾", "🏊", "🥊", "⚽", "🎾", "⛳", "⛸", "🤺" }
+local COACHES = { "🧔", "👨", "👴", "👩", "🧑", "👱", "👧", "🤵", "👸", "🕵" }
+-- In the order of the teams' Index, each with eight logos.
+local TEAM_SPORTS = { "🏀", "⚽", "🎾" }
+local MASCOTS = {
+  "🐻", "🐰", "🐸", "🐵", "🐯", "🦅", "🦁", "🐲",
+  "🐶", "🐷", "🐼", "🐔", "🐺", "🦈", "🦏", "🦖",
+  "🐱", "🐧", "🐨", "🐝", "🦊", "🦉", "🦄", "🦚",
+}
+local SHIELD_TONES = { "blue", "red", "green", "orange", "purple", "teal", "navy", "pink" }
+local SHIELD = { -42, 38, 0, 47, 42, 38, 42, -8, 28, -32, 0, -47, -28, -32, -42, -8 }
+
+-- A landmark, two things beside it, and the ground, for each rebirth level.
+local SETTINGS = {
+  { "🏡", "🌳", "🌻", "green" }, { "⛲", "🏫", "🌳", "teal" }, { "🏖", "🌴", "⛵", "blue" },
+  { "🕌", "🌵", "🐪", "orange" }, { "🏔", "🌲", "⛄", "white" }, { "🏙", "🗼", "🎡", "purple" },
+  { "🏰", "🌈", "🎈", "pink" },
+}
+
+local function logo(mascot, index)
+  local tone_name = SHIELD_TONES[(index + index // #SHIELD_TONES) % #SHIELD_TONES + 1]
+  return { { sprites.polygon(SHIELD, ink(tone_name)) }, { mascot, size = 58, at = { 0, 4 } } }
+end
+
+local function diorama(setting)
+  return {
+    { sprites.round(ink(setting[4])), size = { 100, 24 }, at = { 0, -30 } },
+    { setting[1], size = 64, at = { 0, 4 } },
+    { setting[2], size = 32, at = { -32, -14 } },
+    { setting[3], size = 30, at = { 32, -16 } },
+  }
+end
+
+local function stars(count)
+  local row = list(count, function(i) return { sprites.star, size = 40, at = { 40 * (i - (count + 1) / 2), 0 } } end)
+  row.size = { 120, 40 }
+  return row
+end
+
+-- By card id: a profit card and a time card for each sport, then the others as the CardInfo table lists them.
+local function card_icons()
+  local icons = {}
+  for _, badge in ipairs { "gold", "⏱" } do
+    for _, sport in ipairs(SPORTS) do table.insert(icons, sprites.badged(sport, badge)) end
+  end
+  for _, pair in ipairs {
+    { "🌙", "⏱" }, { "🌙", "gold" }, { "⚡", "⏱" }, { "⚡", "up" }, { "🥤", "gold" },
+    { "👏", "gold" }, { "🏆", "gold" }, { "🚶", "up" }, { "🍀", "star" }, { "🏟", "gold" },
+    { "🎫", "up" }, { "📣", "🏷" }, { "🏆", "🏷" }, { "up", "🏷" }, { "🏟", "🏷" },
+  } do
+    table.insert(icons, sprites.badged(pair[1], pair[2]))
+  end
+  return icons
+end
+
+return {
+  SportSprites = SPORTS,
+  UnknowSprites = sprites.help,
+  SportCoachSprites = list(COACHES, function(coach, sport) return sprites.badged(coach, SPORTS[sport]) end),
+  MarketingSelect = looks.marked "orange",
+  MarketingNoSelect = looks.card,
+  VolumeBgs = { looks.pill "green", looks.pill "orange", looks.pill "red" },
+  GreenVolumeBg = looks.pill "green",
+  RedVolumeBg = looks.pill "red",
+  RedTipColor = theme.bad,
+  GreenTipColor = theme.good,
+  RebornBuildings = list(SETTINGS, diorama),
+  RebornUnkonowBuilding = diorama { sprites.help, "☁", "☁", "grey" },
+  OpenedSwitcher = sprites.switch_on,
+  ClosedSwitcher = sprites.switch_off,
+  SportTeamLogos = list(MASCOTS, logo),
+  SportTeamRankIcons = { "🥉", "🥈", "🥇" },
+  SportMathTypeIcons = list(TEAM_SPORTS, function(ball) return sprites.badged("🏆", ball) end),
+  upgradeIcon = card_icons(),
+  -- Qualities count from 1.
+  upgradeLv = { stars(1), stars(1), stars(2), stars(3) },
+}
