@@ -1,10 +1,12 @@
 -- The framework's services and the game's managers. This scene stays for the whole run.
 
+local ui = require "Kit.ui"
+
 -- An object that holds one component and is named after it.
 local function service(component, fields)
-  fields = fields or {}
-  fields[1] = component
-  return { name = component, components = { fields } }
+  local described = { component }
+  for field, value in pairs(fields or {}) do described[field] = value end
+  return { name = component, components = { described } }
 end
 
 local framework = { name = "Framework",
@@ -52,6 +54,8 @@ local managers = { name = "Managers",
   service "AudioListenerInstance",
 
   -- Presentation.
+  service("UISprites", require "Kit.ui.shared_sprites"),
+  { name = "PoolMgr", components = { { "PoolMgr", itemPool = { "ItemMoneyAdd" } } }, ui.money_pop_up() },
 
   -- Sports.
 

@@ -9,13 +9,17 @@
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/sectors.h"
+#include "engine/ui/text.h"
 #include "engine/ui/physics_raycaster.h"
 
 namespace fh {
 
 void AddInterfaceTypes() {
   ComponentTypes::Add<RectTransform, Canvas, CanvasScaler, CanvasGroup, RectMask, Graphic, EventSystem>();
+  ComponentTypes::Add<Image, Text, Sectors>();
   ComponentTypes::Add<RowLayout, ColumnLayout, StackLayout, GridLayout>();
   ComponentTypes::Add<Button, Slider, ScrollView, InputField, Dropdown, PhysicsRaycaster>();
 
