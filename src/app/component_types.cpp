@@ -2,9 +2,9 @@
 
 #include "framework/types.h"
 #include "game/foundation/types.h"
-#include "game/presentation/crowd/types.h"
 #include "game/goals/types.h"
 #include "game/mainscreen/types.h"
+#include "game/presentation/crowd/types.h"
 #include "game/presentation/forms/types.h"
 #include "game/presentation/widgets/types.h"
 #include "game/presentation/world_types.h"

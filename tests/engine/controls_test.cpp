@@ -53,7 +53,9 @@ TEST_F(Controls, APressOnTheEdgeClicksAlthoughTheButtonShrinksFromUnderIt) {
 TEST_F(Controls, AnInterruptedPressIsNoClickAndLeavesNoMark) {
   ShowButton();
   const Action interruptions[] = {
-      [&] { Slide({300, 0}); },
+      [&] {
+        Slide({300, 0});
+      },
       [&] { Input::CancelTouches(); },
       [&] { The<Button>("Button").SetInteractable(false); },
       [&] { EventSystem::Instance()->SetEnabled(false); },

@@ -33,24 +33,32 @@ class Layouts : public PointerTest<> {
 TEST_F(Layouts, PlaceChildrenFromWhatTheyMeasure) {
   const std::tuple<const char*, Vec4, Vec4> cases[] = {
       {R"(node("P", {}, { { "RowLayout", padding = { 5, 6 }, gap = 10 } }, box("A", 40, 20), box("B", 30, 60)))",
-       {5, 26, 40, 20}, {55, 6, 30, 60}},
+       {5, 26, 40, 20},
+       {55, 6, 30, 60}},
       {R"(box("P", 300, 50, { { "RowLayout", justify = "between", align = "stretch" } }, box("A", 40), box("B", 30, 10)))",
-       {0, 0, 40, 50}, {270, 20, 30, 10}},
+       {0, 0, 40, 50},
+       {270, 20, 30, 10}},
       {R"(box("P", 300, 10, { "RowLayout" }, node("A", { grow = 2, maxSize = { 100, 99 } }), node("B", { grow = 1 })))",
-       {0, 5, 100, 0}, {100, 5, 200, 0}},
+       {0, 5, 100, 0},
+       {100, 5, 200, 0}},
       {R"(box("P", 300, nil, { "RowLayout" }, box("A", 100, 20), node("B", {}, { { "Prose", length = 500 } })))",
-       {0, 20, 100, 20}, {100, 0, 200, 60}},
+       {0, 20, 100, 20},
+       {100, 0, 200, 60}},
       {R"(box("P", 200, nil, { { "ColumnLayout", gap = 4 } }, node("A", {}, { { "Prose", length = 300 } }),
           node("X", { ignoreLayout = true, height = 99 }), node("B", { width = 20, height = 8, alignSelf = "end" })))",
-       {0, 0, 200, 40}, {180, 44, 20, 8}},
+       {0, 0, 200, 40},
+       {180, 44, 20, 8}},
       {R"(node("P", { minSize = { 100, 0 } }, { { "StackLayout", justify = "end" } }, box("A", 40, 80), box("B", 20, 20)))",
-       {30, 0, 40, 80}, {40, 60, 20, 20}},
+       {30, 0, 40, 80},
+       {40, 60, 20, 20}},
       {R"(box("P", 210, nil, { { "GridLayout", columns = 2, gap = 10, justify = "center" } },
           box("X", 1, 30), box("A", 1, 50), box("B", 1, 20)))",
-       {110, 0, 100, 50}, {55, 60, 100, 20}},
+       {110, 0, 100, 50},
+       {55, 60, 100, 20}},
       {R"(box("P", 200, 100, {}, node("A", { anchorMin = 0, anchorMax = 1, width = -20 }),
           node("B", { anchorMin = 1, anchorMax = 1, pivot = 1 }, { { "Prose", length = 70 } })))",
-       {10, 0, 180, 100}, {130, 0, 70, 20}},
+       {10, 0, 180, 100},
+       {130, 0, 70, 20}},
   };
   for (const auto& [lua, a, b] : cases) {
     Object& parent = Show(lua);
@@ -62,7 +70,8 @@ TEST_F(Layouts, PlaceChildrenFromWhatTheyMeasure) {
 }
 
 TEST_F(Layouts, FollowChangesInTheTreeAndLeaveAnOffsetAlone) {
-  Object& list = Show(R"(node("List", {}, { "ColumnLayout" }, box("A", 10, 10), box("B", 10, 20), box("C", 10, 40)))");
+  Object& list =
+      Show(R"(node("List", {}, { "ColumnLayout" }, box("A", 10, 10), box("B", 10, 20), box("C", 10, 40)))");
   The("C").SetAnchoredPosition({3, 0});
   The("A").GetObject().SetActive(false);
   Step();
@@ -93,7 +102,8 @@ TEST_F(Layouts, OnlyWhatChangedIsMeasuredAgain) {
 
 TEST_F(Layouts, TheWholeDesignFitsEveryScreen) {
   Show(R"(node("Full", { anchorMin = 0, anchorMax = 1 }))");
-  for (const auto& [screen, units] : {std::pair{Vec2(420, 980), Vec2(750, 1750)}, {Vec2(1280, 667), Vec2(2560, 1334)}}) {
+  for (const auto& [screen, units] :
+       {std::pair{Vec2(420, 980), Vec2(750, 1750)}, {Vec2(1280, 667), Vec2(2560, 1334)}}) {
     Screen::Resize(static_cast<int>(screen.x), static_cast<int>(screen.y));
     Step();
     EXPECT_THAT(The("Full").Size(), IsNear(units));

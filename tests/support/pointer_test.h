@@ -24,7 +24,8 @@ class PointerTest : public Base {
       local function box(name, width, height, components, ...)
         return node(name, { width = width, height = height }, components, ...)
       end
-      return )" + lua, &canvas);
+      return )" + lua,
+                             &canvas);
     this->Step();
     return top;
   }
@@ -59,7 +60,8 @@ class PointerTest : public Base {
     Release();
   }
 
-  Object& canvas = Base::Load(R"(return { components = { "RectTransform", "Canvas", "CanvasScaler", "EventSystem" } })");
+  Object& canvas =
+      Base::Load(R"(return { components = { "RectTransform", "Canvas", "CanvasScaler", "EventSystem" } })");
   Vec2 finger{};
 };
 

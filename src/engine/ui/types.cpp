@@ -11,9 +11,9 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/physics_raycaster.h"
 #include "engine/ui/sectors.h"
 #include "engine/ui/text.h"
-#include "engine/ui/physics_raycaster.h"
 
 namespace fh {
 

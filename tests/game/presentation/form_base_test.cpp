@@ -32,7 +32,7 @@ class FormBase : public FormBaseTest {
   FormBase() {
     LoadAllTables();
     Assets::SetFolder(assets_.Path());
-    for (const char* name : {"HUDPanel", "GatePanel", "Shop", "OfflinePanel", "Sure", "QuitForm"}) {
+    for (const char* name : {"HUDPanel", "GatePanel", "Shop", "Waiting", "Sure", "QuitForm"}) {
       const std::filesystem::path file = Assets::PathOf(AssetUtility::GetUIFormAsset(name));
       std::filesystem::create_directories(file.parent_path());
       std::ofstream(file) << kFadingForm;
@@ -125,9 +125,9 @@ TEST_F(FormBase, TheBackKeyClosesTheTopFormOrAsksToQuit) {
   EXPECT_EQ(TopAfterBackKey(), "HUDPanel");
 
   Open(UIFormId::Shop);
-  Open(UIFormId::OfflinePanel);
+  Open(UIFormId::Waiting);
   Wait(0.4);
-  EXPECT_EQ(TopAfterBackKey(), "OfflinePanel");
+  EXPECT_EQ(TopAfterBackKey(), "Waiting");
   EXPECT_TRUE(FindUIForm(UIFormId::Shop));
 }
 

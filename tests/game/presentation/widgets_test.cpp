@@ -1,3 +1,5 @@
+#include "engine/ui/canvas.h"
+#include "game/presentation/form_base_test.h"
 #include "game/presentation/widgets/button_effects.h"
 #include "game/presentation/widgets/buttons.h"
 #include "game/presentation/widgets/center_on_child.h"
@@ -6,8 +8,6 @@
 #include "game/presentation/widgets/item_money_add.h"
 #include "game/presentation/widgets/labels.h"
 #include "game/presentation/widgets/stretching_view.h"
-#include "engine/ui/canvas.h"
-#include "game/presentation/form_base_test.h"
 
 namespace fh {
 namespace {
@@ -70,7 +70,8 @@ TEST_F(Widgets, APulseStartedTwiceEndsWithOneStop) {
 }
 
 TEST_F(Widgets, MarksThatWereHiddenComeBack) {
-  Show(R"(node("Marks", {}, { "Image", "UListShow" }, box("A", 9, 9, { "Image" }), box("B", 9, 9, { "Image" })))");
+  Show(
+      R"(node("Marks", {}, { "Image", "UListShow" }, box("A", 9, 9, { "Image" }), box("B", 9, 9, { "Image" })))");
   auto& marks = The<UListShow>("Marks");
   marks.SetTotalNum(0);
   EXPECT_FALSE(The("A").GetObject().IsActive());
@@ -85,14 +86,16 @@ TEST_F(Widgets, TwoUpgradesAtOnceShowOnePopUpThatFreesItself) {
   Object& form = Show(R"(node("Form", {}))");
   const auto pop_up = []() -> ItemMoneyAdd& {
     return Load(R"(return { active = false, components = { "ItemMoneyAdd" },
-      { name = "moneyAdd", components = { "Text" } } })").Require<ItemMoneyAdd>();
+      { name = "moneyAdd", components = { "Text" } } })")
+        .Require<ItemMoneyAdd>();
   };
   ItemMoneyAdd &first = pop_up(), &second = pop_up();
   first.Play(1500, form);
   second.Play(1500, form);
   EXPECT_TRUE(first.isPlaying);
   EXPECT_FALSE(second.isPlaying);
-  EXPECT_THAT(The<Text>("moneyAdd").GetText(), testing::AllOf(testing::StartsWith("+"), testing::HasSubstr("1.5k")));
+  EXPECT_THAT(The<Text>("moneyAdd").GetText(),
+              testing::AllOf(testing::StartsWith("+"), testing::HasSubstr("1.5k")));
   Wait(0.6);
   EXPECT_FALSE(first.isPlaying);
   EXPECT_EQ(form.ChildCount(), 0);
