@@ -1,9 +1,16 @@
 #include "game/foundation/loading/loading.h"
 
 #include "engine/objects/world.h"
+#include "engine/ui/controls/slider.h"
 #include "game/foundation/utilities/asset_utility.h"
 
 namespace fh {
+namespace {
+
+// How far the ball rolls over the whole bar.
+constexpr float kBallDegrees = 1080;
+
+}  // namespace
 
 const LoadingStep LoadingStep::kStart{0.3f, 0.5f};
 const LoadingStep LoadingStep::kTables{0.5f, 0.5f};
@@ -19,12 +26,15 @@ void Loading::Destroy() { World::UnloadScene(AssetUtility::GetSceneAsset("Loadin
 
 void Loading::SetProcess(float process, float time) {
   tween_.Kill();
-  tween_ = Tween::Value(this, process_, process, time, [this](float now) {
+  tween_ = Tween::Value(this, _slider->GetValue(), process, time, [this](float now) {
              ShowProcess(now);
            }).SetEase(Ease::Linear);
 }
 
-void Loading::Describe(Fields&) {}
+void Loading::Describe(Fields& fields) {
+  FIELD(_slider);
+  FIELD(_ball);
+}
 
 void Loading::OnStart() {
   Show(LoadingStep::kStart);
@@ -36,6 +46,9 @@ Routine Loading::LoadMain() {
   World::LoadScene(AssetUtility::GetSceneAsset("Main"));
 }
 
-void Loading::ShowProcess(float process) { process_ = process; }
+void Loading::ShowProcess(float process) {
+  _slider->SetValue(process);
+  _ball->SetLocalRotation(Euler(0, 0, -process * kBallDegrees));
+}
 
 }  // namespace fh

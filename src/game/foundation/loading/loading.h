@@ -7,6 +7,8 @@
 
 namespace fh {
 
+class Slider;
+
 // Where the bar goes as a step of start-up begins, and how long it takes to get there.
 struct LoadingStep {
   float process;
@@ -31,7 +33,8 @@ class Loading : public Singleton<Loading> {
   Routine LoadMain();
   void ShowProcess(float process);
 
-  float process_ = 0;
+  Ref<Slider> _slider;
+  Ref<Object> _ball;
   Tween tween_;
 };
 
