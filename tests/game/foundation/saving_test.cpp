@@ -1,0 +1,224 @@
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/core/json.h"
+#include "engine/preferences/preference_file.h"
+#include "game/foundation/registry/game_entry.h"
+#include "game/foundation/settings/common_setting.h"
+#include "game/foundation/settings/goal_settings.h"
+#include "game/foundation/settings/player_data.h"
+#include "game/foundation/settings/setting_mgr_component.h"
+#include "game/foundation/settings/sport_settings.h"
+#include "game/foundation/settings/team_settings.h"
+#include "game/foundation/settings/venue_settings.h"
+#include "game/foundation/utilities/time_utility.h"
+#include "game/game_test.h"
+
+namespace fh {
+namespace {
+
+class Saving : public GameTest {
+ protected:
+  static SettingMgrComponent& Settings() { return GameEntry::SettingMgr(); }
+
+  PreferenceFile::Entries WholeProfile() const { return PreferenceFile(profile.Path()).ReadAll(); }
+};
+
+// The same shape with other flags, numbers, texts and maps.
+Value Changed(const Value& value) {
+  if (value.IsBool()) return !value.AsBool();
+  if (value.IsString()) return " 体育馆 \"1\"";
+  if (value.IsInteger()) return value.AsInt() + 1;
+  if (value.IsNumber()) return value.AsDouble() * 1e20 + 0.1;
+  if (!value.IsMap()) return value;
+  std::vector<Value::Member> members;
+  for (const auto& [name, member] : value.Members()) members.emplace_back(name, Changed(member));
+  if (members.empty()) members.emplace_back("7", 3);
+  return Value::Map(std::move(members));
+}
+
+TEST_F(Saving, AFirstRunWritesEveryObjectUnderItsKeyInItsShape) {
+  StartAsIs();
+  Quit();
+  const auto is_setting = [](const auto& entry) { return entry.first.starts_with("Setting."); };
+  EXPECT_EQ(std::ranges::count_if(WholeProfile(), is_setting), 38);
+  EXPECT_EQ(WholeProfile().at("IsFirstLoad"), Preference(0));
+  EXPECT_EQ(ParseJson(StoredText("Setting.Common"))["goldcoin"].AsDouble(), 20000);
+  EXPECT_EQ(StoredText("Setting.GateGroup"), R"({"openedGates":[{"ID":1,"isOpen":true,"lv":1}]})");
+  EXPECT_EQ(StoredText("Setting.SportGroupSetting"), R"({"m_OpenedSports":[1]})");
+  EXPECT_EQ(StoredText("Setting.Fencing"), R"({"m_SportNum":1,"m_Lv":1,"m_TimeLv":1,"m_Value":0.0})");
+  EXPECT_EQ(StoredText("Setting.GolfCoachSetting"), R"({"m_ProfitImproveLv":0,"m_TimeImproveLv":0})");
+}
+
+TEST_F(Saving, ASaveReadsBackEqual) {
+  Start();
+  for (const auto& [key, object] : Settings().Entries()) ReadValue(Changed(WriteValue(*object)), *object);
+  Settings().Guide.GuideId = 3;
+  Settings().Guide.FinishedIds = {2, 1};
+  Settings().GateGroup.AddOpenedGate(2);
+  Settings().Common.GetSportForeverSetting(SportEnum::Golf).sportedCustomerCount = 9;
+  Settings().SportTeamGroup.Teams.push_back({.SportType = 2, .TrainTime = 1.25, .MatchCount = 4});
+  Settings().SportTeamGroup.MatchTeams.emplace()[2].MaxAbility = 7;
+  const std::string saved = ToJson(Settings().Snapshot());
+  Quit();
+
+  Launch();
+  Step(2);
+  Settings().Load();
+  EXPECT_EQ(ToJson(Settings().Snapshot()), saved);
+}
+
+TEST_F(Saving, WhatIsMissingTakesItsFirstRunValueAndWhatIsUnknownIsIgnored) {
+  StoreText("Setting.Arrow", R"({"m_Lv":99999,"colour":"red"})");
+  StoreText("Setting.GateGroup", R"({"openedGates":[{"ID":1}]})");
+  StoreText("Setting.DaySetting", "null");
+  StoreText("PlayerData", R"({"objectInt":{"Kept":1},"firstGuide":)");
+  Start();
+  EXPECT_EQ(Settings().Arrow.m_TimeLv, 1);
+  EXPECT_EQ(Settings().Arrow.m_Lv, 600);
+  EXPECT_EQ(Settings().GateGroup.openedGates[0].lv, 1);
+  EXPECT_FALSE(PlayerData::Data().objectInt.contains("Kept"));
+}
+
+struct Damage {
+  const char* key;
+  const char* text;
+};
+
+class DamagedSave : public Saving, public testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedSave, StopsStartUpNamesTheKeyAndIsNotOverwritten) {
+  StoreText(GetParam().key, GetParam().text);
+  const PreferenceFile::Entries before = WholeProfile();
+  errors.Expect(fmt::format("Data load error：'{}' in {}", GetParam().key, profile.Path()));
+  Launch();
+  Wait(3);
+  EXPECT_FALSE(IsPlaying());
+  Away(600);
+  Settings().Save(true);
+  Quit();
+  EXPECT_EQ(WholeProfile(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedSave,
+                         testing::Values(Damage{"Setting.Common", R"({"goldcoin":12)"},
+                                         Damage{"Setting.Common", R"({"diamond":"many"})"},
+                                         Damage{"Setting.Common", R"({"RebronLv":99})"},
+                                         Damage{"Setting.GateGroup", R"({"openedGates":[]})"},
+                                         Damage{"Setting.GateGroup", R"({"openedGates":[{"ID":7}]})"},
+                                         Damage{"Setting.GateGroup", R"({"openedGates":[{"ID":1,"lv":0}]})"},
+                                         Damage{"Setting.SportGroupSetting", R"({"m_OpenedSports":[1,11]})"},
+                                         Damage{"Setting.GuideSetting", R"({"GuideId":0})"},
+                                         Damage{"Setting.SecondCommonSetting", R"({"upgradeLv":null})"},
+                                         Damage{"Setting.Golf", R"({"m_SportNum":99})"},
+                                         Damage{"Setting.FencingCoachSetting", "[]"}),
+                         [](const auto& info) { return std::to_string(info.index); });
+
+TEST_F(Saving, AnInvalidStateIsNeverWrittenAndEndsSaving) {
+  Start();
+  Restart();
+  Settings().Common.diamond = 77;
+  Settings().Tennis.m_TimeLv = 0;
+  errors.Expect("Data wrong!!!!");
+  Settings().Save();
+  Settings().Tennis.m_TimeLv = 1;
+  Settings().Save(true);
+  Quit();
+  EXPECT_EQ(Stored().Common.diamond, 0);
+}
+
+TEST_F(Saving, AFailedSaveWritesNothingAndTheNextOneTriesAgain) {
+  Start();
+  errors.Expect("Data save error：");
+  Settings().Common.diamond = 1;
+  Settings().Golf.m_Value = std::nan("");
+  Restart();
+  EXPECT_EQ(Settings().Common.diamond, 0);
+
+  Settings().Common.diamond = 2;
+  Settings().Golf.m_Value = std::nan("");
+  Settings().Save();
+  Settings().Golf.m_Value = 0;
+  Restart();
+  EXPECT_EQ(Settings().Common.diamond, 2);
+}
+
+TEST_F(Saving, NothingIsWrittenBeforePlayHasBegun) {
+  Launch();
+  ASSERT_TRUE(WaitUntil([&] { return errors.CountLogged("Load data table") > 0; }));
+  Quit();
+  EXPECT_THAT(WholeProfile(), testing::IsEmpty());
+}
+
+TEST_F(Saving, AKilledGameKeepsTheWholeOfAnActionPaidInDiamonds) {
+  Stored().Common.diamond = 200;
+  Start();
+  ASSERT_TRUE(Settings().Common.TakeOffDiamond(200));
+  Settings().Name.CurName = "Bought";
+  PlayerData::Set("Cursor", 5);
+  Step();
+  Settings().Name.CurName = "Too late";
+  Kill();
+
+  Start();
+  EXPECT_EQ(Settings().Common.diamond, 0);
+  EXPECT_EQ(Settings().Name.GetName(), "Bought");
+  EXPECT_EQ(PlayerData::Data().objectInt["Cursor"], 5);
+}
+
+TEST_F(Saving, TheIntervalSaveComesAfter20SecondsAndThenEvery120AndMarksTheTime) {
+  options.fps = 10;
+  for (const auto& [played, saved] : {std::pair{19, 0}, {139, 20}, {141, 140}}) {
+    Start();
+    Settings().Common.lastGameTime = TimeUtility::Current();
+    const double start = Settings().Common.lastGameTime;
+    Settings().Save();
+    Wait(played);
+    Kill();
+    EXPECT_NEAR(Stored().Common.lastGameTime - start, saved, 0.5) << played;
+    Stored().Common.lastGameTime = TimeUtility::Current();
+  }
+}
+
+TEST_F(Saving, GoingToTheBackgroundSavesAndLeavesStoredDatesAlone) {
+  StoreText("ChuangyeTime", "2025-06-01 08:00:00");
+  Start();
+  Settings().Common.collectVending = 4;
+  Away(1);
+  Kill();
+  EXPECT_EQ(Stored().Common.collectVending, 4);
+  EXPECT_EQ(StoredText("ChuangyeTime"), "2025-06-01 08:00:00");
+}
+
+TEST_F(Saving, AProcessKilledInTheMiddleOfSavingLeavesOneWholeSave) {
+  for (int round = 0; round < 5; ++round) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+      Start();
+      for (int save = 1;; ++save) {
+        Settings().Common.collectVending = Settings().FencingCoach.m_TimeImproveLv = save;
+        PlayerData::Set("Save", save);
+        Settings().Save();
+        if (save == 1) close(ready[1]);
+      }
+    }
+    close(ready[1]);
+    char nothing;
+    ASSERT_EQ(read(ready[0], &nothing, 1), 0);
+    close(ready[0]);
+    usleep(round * 1700);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+
+    const int save = ParseJson(StoredText("Setting.Common"))["collectVending"].AsInt();
+    EXPECT_GE(save, 1);
+    EXPECT_EQ(ParseJson(StoredText("Setting.FencingCoachSetting"))["m_TimeImproveLv"].AsInt(), save);
+    EXPECT_EQ(ParseJson(StoredText("PlayerData"))["objectInt"]["Save"].AsInt(), save);
+  }
+}
+
+}  // namespace
+}  // namespace fh

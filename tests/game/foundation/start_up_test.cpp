@@ -1,0 +1,119 @@
+#include <filesystem>
+#include <fstream>
+
+#include "engine/audio/audio.h"
+#include "engine/core/assets.h"
+#include "engine/core/screen.h"
+#include "engine/ui/controls/slider.h"
+#include "game/foundation/loading/loading.h"
+#include "game/foundation/registry/game_entry.h"
+#include "game/foundation/registry/global_mgr_component.h"
+#include "game/foundation/settings/common_setting.h"
+#include "game/foundation/settings/reward_settings.h"
+#include "game/foundation/settings/setting_mgr_component.h"
+#include "game/foundation/settings/sport_settings.h"
+#include "game/foundation/settings/venue_settings.h"
+#include "game/foundation/sounds/sound_extensions.h"
+#include "game/foundation/utilities/asset_utility.h"
+#include "game/foundation/utilities/time_utility.h"
+#include "game/game_test.h"
+
+namespace fh {
+namespace {
+
+using testing::Contains;
+
+class StartUp : public GameTest {
+ protected:
+  static SettingMgrComponent& Settings() { return GameEntry::SettingMgr(); }
+
+  // Runs the game on a copy of the assets in which one file holds this text.
+  void ReplaceAsset(const std::string& asset, std::string_view text) {
+    options.assets = profile / "Assets";
+    std::filesystem::copy(Assets::Folder(), options.assets, std::filesystem::copy_options::recursive);
+    std::ofstream(profile / asset) << text;
+  }
+};
+
+TEST_F(StartUp, TheLoadingScreenAdvancesUntilPlayBeginsInTheDevicesLanguage) {
+  options.language = "ja";
+  Launch();
+  Step(3);
+  EXPECT_GT(FindActive("Loading/_slider")->Require<Slider>().GetValue(), 0);
+  ASSERT_TRUE(Game().WaitForPlay());
+  Step();
+  EXPECT_FALSE(Loading::Instance());
+  EXPECT_EQ(Settings().Name.GetName(), "マイスポーツパーク");
+}
+
+TEST_F(StartUp, AMalformedTableIsNamedAndStartUpGoesNoFurther) {
+  ReplaceAsset(AssetUtility::GetDataTableAsset("GolfTime"), "\t1\t\tsoon\n");
+  errors.Expect("Can not load data table 'GolfTime' from 'Assets/GameMain/DataTables/GolfTime.txt'");
+  Launch();
+  Wait(3);
+  EXPECT_EQ(errors.CountLogged("Load data table"), 93);
+  EXPECT_FALSE(IsPlaying());
+}
+
+TEST_F(StartUp, ABrokenSceneIsNamedAndStartUpGoesNoFurther) {
+  ReplaceAsset(AssetUtility::GetSceneAsset("Sports"), "return {");
+  errors.Expect("Load scene 'Assets/GameMain/Scenes/Sports.lua' failure");
+  Launch();
+  Wait(3);
+  EXPECT_FALSE(IsPlaying());
+}
+
+TEST_F(StartUp, EachDayCountsOnceHoweverOftenTheGameStarts) {
+  Stored().Arrow.m_Lv = SevenActivitySetting::kOpeningArrowLv;
+  Start();
+  const int first_day = TimeUtility::GetCurrentDays();
+  for (const int away : {60, 3 * TimeUtility::kDaySeconds, 60}) {
+    Wait(2);
+    Settings().Common.lastGameTime = TimeUtility::Current();
+    Restart(away);
+  }
+  Wait(2);
+  EXPECT_EQ(Settings().Common.OnlineDay, 2);
+  EXPECT_EQ(Settings().Sign.LoginDays, 2);
+  EXPECT_EQ(Settings().Sign.FirstLoginDay, first_day);
+  EXPECT_EQ(Settings().SevenActivity.LoginDay, 2);
+  EXPECT_NEAR(Settings().Common.GameSeconds, 8, 0.2);
+}
+
+TEST_F(StartUp, TheMusicPlaysStopsForAVideoAndComesBack) {
+  Start();
+  const std::string music = AssetUtility::GetSoundAsset("JingleBells");
+  EXPECT_THAT(Audio::PlayingAssets(), Contains(music));
+  PauseAllSound();
+  EXPECT_THAT(Audio::PlayingAssets(), testing::IsEmpty());
+  ResumeAllSound();
+  ResumeAllSound();
+  EXPECT_THAT(Audio::PlayingAssets(), Contains(music).Times(1));
+  EXPECT_FALSE(Audio::IsPaused());
+}
+
+TEST_F(StartUp, WithTheSoundSwitchOffNothingPlays) {
+  Stored().Common.IsOpenAudio = false;
+  Start();
+  ResumeAllSound();
+  EXPECT_EQ(PlaySound(SoundId::Click), std::nullopt);
+  EXPECT_EQ(GameEntry::GlobalMgr().BGMSoundSerialId, std::nullopt);
+  EXPECT_TRUE(Audio::IsPaused());
+}
+
+TEST_F(StartUp, TheGestureFillsTheWalletOnlyForADeveloper) {
+  for (const bool is_developer : {false, true}) {
+    options.developer = is_developer;
+    Start();
+    for (int round = 0; round < 2; ++round) {
+      for (const Vec2 corner : {Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}, Vec2{0, 0}}) {
+        Game().PressAt(corner * (Screen::Size() - 2.f) + 1.f);
+      }
+    }
+    EXPECT_EQ(Settings().Common.goldcoin >= 1e84, is_developer);
+    Kill();
+  }
+}
+
+}  // namespace
+}  // namespace fh
