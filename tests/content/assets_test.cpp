@@ -28,7 +28,8 @@ TEST_F(Content, DISABLED_EveryEntityAndFormRowHasItsTemplate) {
   for (const DREntity& row : Table<DREntity>()) {
     missing.push_back(AssetUtility::GetEntityAsset(row.GroupName + "/" + row.AssetName));
   }
-  for (const DRUIForm& row : Table<DRUIForm>()) missing.push_back(AssetUtility::GetUIFormAsset(row.AssetName));
+  for (const DRUIForm& row : Table<DRUIForm>())
+    missing.push_back(AssetUtility::GetUIFormAsset(row.AssetName));
   std::erase_if(missing, Assets::Exists);
   EXPECT_THAT(missing, testing::IsEmpty());
 }

@@ -16,7 +16,8 @@ Content::Content() {
 
 std::vector<std::string> Content::TemplateAssets() {
   std::vector<std::string> assets = Assets::List("Assets/GameMain", ".lua");
-  std::erase_if(assets, [](const std::string& asset) { return std::islower(AssetUtility::GetAssetName(asset)[0]); });
+  std::erase_if(assets,
+                [](const std::string& asset) { return std::islower(AssetUtility::GetAssetName(asset)[0]); });
   return assets;
 }
 

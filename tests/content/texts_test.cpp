@@ -52,15 +52,17 @@ TEST_F(Content, EveryKeyHasFiveTextsWithTheSamePlaceholdersAndGlyphsForAll) {
       const std::string text = Localization::Translate(key, language);
       EXPECT_EQ(Placeholders(text), places) << key << ": " << text;
       for (const char32_t character : DecodeUtf8(text)) {
-        EXPECT_TRUE(HasGlyph(character, language)) << key << ": U+" << std::hex << static_cast<int>(character);
+        EXPECT_TRUE(HasGlyph(character, language))
+            << key << ": U+" << std::hex << static_cast<int>(character);
       }
     }
   }
 }
 
 TEST_F(Content, EveryKeyThatTheCodeNamesExists) {
-  ASSERT_THAT(KeysNamedIn(R"(GetString(won() ? "A" : "B", "x"); GetString("C" + n); Preferences::GetString("D");)"),
-              testing::ElementsAre("A", "B"));
+  ASSERT_THAT(
+      KeysNamedIn(R"(GetString(won() ? "A" : "B", "x"); GetString("C" + n); Preferences::GetString("D");)"),
+      testing::ElementsAre("A", "B"));
 
   const auto sources = std::filesystem::path(Assets::Folder()) / "../src";
   for (const auto& file : std::filesystem::recursive_directory_iterator(sources)) {

@@ -16,7 +16,7 @@ local framework = { name = "Framework",
   service "DataTableComponent",
   service "DebuggerComponent",
   service "DownloadComponent",
-  service "EntityComponent",
+  service("EntityComponent", { groupHelper = "GameMainEntityGroupHelper" }),
   service "EventComponent",
   service "FsmComponent",
   service "LocalizationComponent",
@@ -56,6 +56,8 @@ local managers = { name = "Managers",
   -- Presentation.
   service("UISprites", require "Kit.ui.shared_sprites"),
   { name = "PoolMgr", components = { { "PoolMgr", itemPool = { "ItemMoneyAdd" } } }, ui.money_pop_up() },
+  { name = "EventSystem", components = { { "EventSystem" }, { "EventSystemComponent", _eventSystem = "." } } },
+  service "RaycasterMgrComponent",
 
   -- Sports.
 

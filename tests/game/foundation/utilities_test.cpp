@@ -28,11 +28,18 @@ class Utilities : public EngineTest {
 
 TEST_F(Utilities, AmountsShowWithAUnitAndTwoDecimals) {
   constexpr double kInfinity = std::numeric_limits<double>::infinity();
-  const std::pair<double, std::string_view> cases[] = {
-      {0, "0"}, {0.004, "0"}, {0.005, "0.01"}, {1e-300, "0"}, {5.5, "5.5"}, {1.005, "1.01"}, {100, "100"},
-      {999, "999"}, {1000, "1k"}, {12345, "12.35k"}, {999999, "1000k"}, {1.5e6, "1.5M"}, {2e9, "2B"},
-      {1e30, "1S"}, {1e72, "1Dv"}, {1e84, "1ax"}, {1e180, "1cd"}, {1e183, "1zz"}, {-5e3, "-5000"},
-      {-1e18, "-1000000000000000000"}, {-0.001, "0"}, {kInfinity, "179.77zz"}, {std::nan(""), "0"}};
+  const std::pair<double, std::string_view> cases[] = {{0, "0"},           {0.004, "0"},
+                                                       {0.005, "0.01"},    {1e-300, "0"},
+                                                       {5.5, "5.5"},       {1.005, "1.01"},
+                                                       {100, "100"},       {999, "999"},
+                                                       {1000, "1k"},       {12345, "12.35k"},
+                                                       {999999, "1000k"},  {1.5e6, "1.5M"},
+                                                       {2e9, "2B"},        {1e30, "1S"},
+                                                       {1e72, "1Dv"},      {1e84, "1ax"},
+                                                       {1e180, "1cd"},     {1e183, "1zz"},
+                                                       {-5e3, "-5000"},    {-1e18, "-1000000000000000000"},
+                                                       {-0.001, "0"},      {kInfinity, "179.77zz"},
+                                                       {std::nan(""), "0"}};
   for (const auto& [amount, text] : cases) EXPECT_EQ(ToUString(amount), text) << amount;
   EXPECT_EQ(ToUString2(1200), "1.20k");
   EXPECT_EQ(ToUString2(999999), "1000.00k");
@@ -49,7 +56,7 @@ TEST_F(Utilities, TheGameClockCountsLocalSecondsAndDaysFrom1979) {
 TEST_F(Utilities, ADurationShowsItsTwoLargestUnitsThatAreNotZero) {
   const std::pair<double, std::string_view> cases[] = {
       {90061, "1d 1h"}, {86460, "1d 1m"}, {86405, "1d 5s"}, {172800, "2d"}, {3720, "1h 2m"}, {3601, "1h 1s"},
-      {3600, "1h"}, {61, "1m 1s"}, {120, "2m"}, {59.9, "59s"}, {0, "0s"}, {-5, "0s"}};
+      {3600, "1h"},     {61, "1m 1s"},    {120, "2m"},      {59.9, "59s"},  {0, "0s"},       {-5, "0s"}};
   for (const auto& [seconds, text] : cases) EXPECT_EQ(TimeUtility::ToString(seconds), text) << seconds;
   EXPECT_EQ(ITime::TimeSecondToString(25 * 3600 + 59), "25:00:59");
 }

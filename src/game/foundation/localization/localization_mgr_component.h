@@ -23,7 +23,7 @@ class LocalizationMgrComponent : public FrameworkComponent {
  public:
   // An unknown key is its own text.
   std::string GetString(std::string_view key) const;
-  // With its places filled: `GetString("CheckIn2", day)`. A mistake in a translation cannot make it fail.
+  // With its places filled: `GetString("TimeM", minutes)`. A mistake in a translation cannot make it fail.
   template <class... Arguments>
   std::string GetString(std::string_view key, const Arguments&... arguments) const {
     return FillPlaceholders(GetString(key), std::array{fmt::format("{}", arguments)...});

@@ -17,11 +17,14 @@
 #include "game/mainscreen/host/ads_mgr.h"
 #include "game/mainscreen/notifications/notification_mgr_component.h"
 #include "game/mainscreen/popups/pop_form_mgr_component.h"
+#include "game/presentation/taps/event_system_component.h"
 
 namespace fh {
 namespace {
 
 constexpr float kTickSeconds = 1;
+
+void SwitchInputOn() { EventSystemComponent::Instance()->SetActive(true); }
 
 void StartSound() {
   PlayBackgroundMusic();
@@ -36,7 +39,7 @@ void ReportStart() {
   const SettingMgrComponent& settings = GameEntry::SettingMgr();
   const std::vector<SportEnum>& built = settings.SportGroup.m_OpenedSports;
   std::string levels;
-  for (const SportEnum sport : built)
+  for (const SportEnum sport : kAllSports)
     levels += (levels.empty() ? "" : ",") + std::to_string(settings.GetSportSetting(sport)->m_Lv);
   AdsMgr::Instance()->TAEventPropertie("gt_init_info",
                                        {{"birth_lev", std::to_string(settings.Common.RebronLv - 1)},
@@ -60,6 +63,7 @@ void ClampSportLevels() {
 
 void ProcedureGame::OnEnter() {
   GameMainStopwatch::Start();
+  SwitchInputOn();
   StartSound();
   ReportStart();
   Loading::Destroy();
