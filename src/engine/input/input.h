@@ -24,7 +24,7 @@ struct Touch {
   bool IsOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Cancelled; }
 };
 
-enum class Key { None, Back, Enter, Backspace, Delete, Left, Right, Home, End };
+enum class Key { None, Back, Enter, Backspace };
 
 // Either a key or typed UTF-8 text.
 struct Keystroke {
