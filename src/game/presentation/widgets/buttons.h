@@ -1,5 +1,5 @@
-// The forms' buttons. Their state tints every graphic, but for particles, that was below them when they were created. A listener
-// ends with its owner.
+// The forms' buttons. Their state tints every graphic, but for particles, that was below them when they were
+// created. A listener ends with its owner.
 #pragma once
 
 #include <vector>
@@ -23,8 +23,8 @@ class GameButton : public Control {
 
   void OnCreate() override {
     for (Graphic* graphic : this->GetObject().template GetAllInChildren<Graphic>()) {
- if (dynamic_cast<UIParticleSystem*>(graphic) == nullptr) m_Graphics.emplace_back(graphic);
-}
+      if (dynamic_cast<UIParticleSystem*>(graphic) == nullptr) m_Graphics.emplace_back(graphic);
+    }
   }
 
  protected:
