@@ -27,6 +27,9 @@ class Image : public Graphic {
   bool IsGrey() const { return grey; }
   void SetGrey(bool is_grey) { grey = is_grey; }
 
+  // How well it hides what lies behind its rectangle, from 0 to 1.
+  virtual float Opacity() const { return fillAmount < 1 ? 0 : sprite.Opacity() * color.a; }
+
   void Paint(Painter& painter, const Rect& rect) override;
 
  private:

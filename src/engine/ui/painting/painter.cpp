@@ -248,6 +248,9 @@ void Painter::Glyphs(std::span<const PlacedGlyph> glyphs, float em, const InkSty
     Letters(glyphs, em, style.outline, {0, -style.lip}, style.outlineColor, style.outlineColor);
   }
   Letters(glyphs, em, 0, {}, style.Bottom(), style.color);
+  // Emoji keep their own colours in a coloured text.
+  const Scope scope(*this);
+  state_.tint = Color().WithAlpha(state_.tint.a);
   for (const auto& [glyph, position] : glyphs) {
     if (!glyph.IsEmoji()) continue;
     const auto [texture, uv, place] = glyphs_.Get(glyph, em * PixelsPerUnit());
