@@ -7,6 +7,7 @@
 #include "game/presentation/crowd/types.h"
 #include "game/presentation/forms/types.h"
 #include "game/presentation/widgets/types.h"
+#include "game/presentation/dialogs/types.h"
 #include "game/presentation/world_types.h"
 #include "game/progression/types.h"
 
@@ -22,6 +23,7 @@ void AddComponentTypes() {
   // Presentation.
   AddCrowdTypes();
   AddWorldPresentationTypes();
+  AddDialogTypes();
   AddFormBaseTypes();
   AddWidgetTypes();
 

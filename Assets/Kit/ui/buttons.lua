@@ -1,5 +1,5 @@
 -- Buttons. `on` names the handler, or is { handler, argument }; without a `bind` the button is named as it.
--- `class` is "Button" unless given, as a name or as { "Class", field = ... }. `disabled = true` starts it grey,
+-- `class` is "UButton" unless given, as a name or as { "Class", field = ... }. `disabled = true` starts it grey,
 -- as it is whenever it is not interactable.
 
 local labels = require "Kit.ui.labels"
@@ -17,7 +17,7 @@ function buttons.pressable(spec)
   local options = node.options(spec, { blocks = true })
   local class, on, disabled, plain = node.take(options, "class", "on", "disabled", "plain")
   options.name = options.name or type(on) == "table" and on[1] or on
-  local button = node.component(class or "Button", { onClick = on, interactable = not disabled })
+  local button = node.component(class or "UButton", { onClick = on, interactable = not disabled })
   if plain then button.transition, button.pressScale = "none", 1 end
   return node.add(options, button)
 end

@@ -37,4 +37,34 @@ function controls.slider(spec)
     { "Slider", value = value, fill = fill, handle = handle, onValueChanged = on, pressScale = 1 }))
 end
 
+-- One line of typing, of at most `limit` characters. `hint` holds the options of the label that shows while it is
+-- empty, and `on` is called for the Enter key.
+function controls.input(spec)
+  local options = node.options(spec, { look = looks.field, blocks = true, height = 92, min_width = 240, padding = { 22, 0 } })
+  local limit, hint, on = node.take(options, "limit", "hint", "on")
+  local placeholder = labels.heading(node.options(hint, { color = "#a9b4cc", self = "stretch" }, "key"))
+  local typed = labels.heading { self = "stretch" }
+  local caret = node.build { look = looks.pill "blue", anchor = "center", width = 4, height = 44 }
+  node.with(options, { placeholder, typed, caret })
+  return layout.stack(node.add(options, { "InputField", characterLimit = limit, textComponent = typed,
+    placeholder = placeholder, caret = caret, onSubmit = on, pressScale = 1 }))
+end
+
+-- A choice among `options`, which are keys or literals. `on` is called with the new index. The list unfolds
+-- below it, or above with `upwards = true`, in `columns`.
+function controls.dropdown(spec)
+  local options = node.options(spec, { look = looks.field, blocks = true, height = theme.touch, min_width = 240,
+    padding = { 22, 0 }, gap = 8, columns = 1 })
+  local choices, on, upwards, columns = node.take(options, "options", "on", "upwards", "columns")
+  local caption = labels.heading { grow = 1, align = "start" }
+  local item = layout.stack(buttons.pressable { look = looks.card, height = theme.touch, padding = { 12, 0 }, active = false,
+    labels.body {} })
+  local list = layout.grid { name = "List", active = false, look = looks.bubble, blocks = true, columns = columns, gap = 6,
+    padding = { 14, 14, 14, 20 }, anchor = upwards and "top-fill" or "bottom-fill", pivot = { 0.5, upwards and 0 or 1 },
+    components = { { "Canvas", overrideSorting = true, sortingOrder = 10 } }, item }
+  node.with(options, { caption, pictures.icon { "down", size = 36 }, list })
+  return layout.row(node.add(options, { "Dropdown", options = choices, captionText = caption, list = list, item = item,
+    onValueChanged = on, pressScale = 1 }))
+end
+
 return controls

@@ -62,6 +62,8 @@ looks.bubble = looks.box {
 -- Dark and translucent, for white text over the venue or over a frame.
 looks.glass = looks.box { color = "#14224ab8", radius = 30 }
 looks.track = looks.box { color = "#22335f", bottom = "#3a5088", outline = 2, outlineColor = theme.night, radius = ROUND }
+-- What shows where the venue is not drawn.
+looks.sky = looks.box { color = "#3d9bf0", bottom = "#b5ecff" }
 -- For the rectangle between four plain dimmers: it rounds the corners of the gap that they leave.
 looks.hole = looks.box { color = theme.dimmer, radius = 36, softness = 10, hollow = true }
 

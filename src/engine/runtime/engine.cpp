@@ -17,6 +17,8 @@
 #include "engine/time/timers.h"
 #include "engine/tweens/tween.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_drawer.h"
+#include "engine/drawing/frame_drawer.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/types.h"
 
@@ -34,6 +36,7 @@ Engine::Engine() {
 
   // Interface.
   AddInterfaceTypes();
+  FrameDrawer::SetOverlay(DrawScreenCanvases);
 
   // Sound.
   ComponentTypes::Add<AudioSource>();

@@ -2,6 +2,7 @@
 
 #include "engine/core/run_state.h"
 #include "engine/core/screen.h"
+#include "engine/ui/canvas_drawer.h"
 #include "engine/ui/graphic.h"
 
 namespace fh {
@@ -98,6 +99,7 @@ void Canvas::OnEnable() {
   enabled_canvases->push_back(this);
   covers_screen_ = !inWorld && &Root() == this;
   if (covers_screen_) FitScreen();
+  if (inWorld && &Root() == this) GetObject().GetOrAdd<WorldCanvasRenderer>();
 }
 
 void Canvas::OnDisable() { std::erase(*enabled_canvases, this); }

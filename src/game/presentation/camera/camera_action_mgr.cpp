@@ -1,3 +1,4 @@
+#include "game/presentation/developer/sucai_form.h"
 #include "game/presentation/camera/camera_action_mgr.h"
 
 #include "engine/drawing/camera.h"
@@ -130,7 +131,7 @@ void CameraActionMgr::Update() {
   Wheel();
 }
 
-bool CameraActionMgr::TakesInput() const { return CanInput && !isFocus && (isTest || IsMainScreenShowing()); }
+bool CameraActionMgr::TakesInput() const { return CanInput && !isFocus && (SucaiForm::IsTestSucai() || IsMainScreenShowing()); }
 
 // The focus moves by the stretch of ground that the finger has crossed, so that ground stays under the
 // finger.

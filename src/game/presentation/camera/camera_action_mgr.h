@@ -62,7 +62,7 @@ class CameraActionMgr final : public Singleton<CameraActionMgr> {
   void LateUpdate() override;
 
   bool CanInput = false;
-  // The developer panel lets the camera go anywhere, also with the main screen hidden.
+  // For developers: lets the camera go anywhere.
   bool isTest = false;
   float speed = 10;
   float distance = 10;

@@ -1,0 +1,1 @@
+return require "Kit.ui.question" "blue"
