@@ -5,9 +5,9 @@
 #include "game/goals/types.h"
 #include "game/mainscreen/types.h"
 #include "game/presentation/crowd/types.h"
+#include "game/presentation/dialogs/types.h"
 #include "game/presentation/forms/types.h"
 #include "game/presentation/widgets/types.h"
-#include "game/presentation/dialogs/types.h"
 #include "game/presentation/world_types.h"
 #include "game/progression/types.h"
 

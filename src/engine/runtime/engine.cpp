@@ -4,6 +4,7 @@
 #include "engine/animation/types.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/run_state.h"
+#include "engine/drawing/frame_drawer.h"
 #include "engine/drawing/types.h"
 #include "engine/host/host.h"
 #include "engine/input/input.h"
@@ -18,7 +19,6 @@
 #include "engine/tweens/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_drawer.h"
-#include "engine/drawing/frame_drawer.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/types.h"
 

@@ -28,7 +28,8 @@ bool SticksOut(const Rect& inner, const Rect& outer) {
 
 Rect InkOnScreen(const Text& text) {
   const Rect ink = text.InkRect();
-  const Bounds box = Bounds{Vec3(ink.Min(), 0), Vec3(ink.Max(), 0)}.Transformed(text.GetObject().WorldMatrix());
+  const Bounds box =
+      Bounds{Vec3(ink.Min(), 0), Vec3(ink.Max(), 0)}.Transformed(text.GetObject().WorldMatrix());
   return Rect::Between(box.min, box.max);
 }
 
@@ -110,7 +111,8 @@ class Inspector {
     if (area.IsEmpty() || IsCovered(area.Center(), place, text.GetObject())) return;
     report_.texts.push_back({text.GetObject().Path(), text.GetText()});
     CheckContent(text);
-    if (!text.CurrentFit().fits || IsPushedOut(text) || SticksOut(InkOnScreen(text), AllowedArea(shown_[place]))) {
+    if (!text.CurrentFit().fits || IsPushedOut(text) ||
+        SticksOut(InkOnScreen(text), AllowedArea(shown_[place]))) {
       Complain(text, fmt::format("the text '{}' is clipped", text.GetText()));
     }
     if (IsUpright(text)) CheckOverlaps(text, area);

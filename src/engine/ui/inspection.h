@@ -18,7 +18,8 @@ struct ScreenReport {
   // In the order of drawing.
   std::vector<ScreenItem> texts;
   std::vector<ScreenItem> buttons;
-  // One sentence each: a text that is clipped or overlaps another, a missing key or glyph, a button off screen.
+  // One sentence each: a text that is clipped or overlaps another, a missing key or glyph, a button off
+  // screen.
   std::vector<std::string> problems;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/ui/types.h"
 
 #include "engine/animation/animated_properties.h"
+#include "engine/ui/backdrop.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/dropdown.h"
@@ -19,13 +20,14 @@ namespace fh {
 
 void AddInterfaceTypes() {
   ComponentTypes::Add<RectTransform, Canvas, CanvasScaler, CanvasGroup, RectMask, Graphic, EventSystem>();
-  ComponentTypes::Add<Image, Text, Sectors>();
+  ComponentTypes::Add<Image, Text, Sectors, Backdrop>();
   ComponentTypes::Add<RowLayout, ColumnLayout, StackLayout, GridLayout>();
   ComponentTypes::Add<Button, Slider, ScrollView, InputField, Dropdown, PhysicsRaycaster>();
 
   AnimatedProperties::Add("anchoredPosition", &RectTransform::SetAnchoredPosition);
   AnimatedProperties::Add("alpha", &CanvasGroup::SetAlpha);
   AnimatedProperties::Add("color", &Graphic::SetColor);
+  AnimatedProperties::Add("fillAmount", &Image::SetFillAmount);
 }
 
 }  // namespace fh

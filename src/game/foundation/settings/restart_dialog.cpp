@@ -1,12 +1,12 @@
 #include "game/foundation/settings/restart_dialog.h"
 
 #include "engine/host/application.h"
-#include "game/foundation/localization/localization_mgr_component.h"
-#include "game/presentation/dialogs/dialog_data.h"
-#include "game/presentation/forms/ui_extension.h"
 #include "framework/forms/ui_component.h"
+#include "game/foundation/localization/localization_mgr_component.h"
 #include "game/foundation/registry/game_entry.h"
 #include "game/goals/tutorial/guide_mgr_component.h"
+#include "game/presentation/dialogs/dialog_data.h"
+#include "game/presentation/forms/ui_extension.h"
 
 namespace fh {
 
@@ -15,7 +15,9 @@ void ShowRestartDialog() {
   GameEntry::UI().CloseAllLoadedUIForms();
   GameEntry::GuideMgr().Stop();
   const LocalizationMgrComponent& texts = GameEntry::LocalizationMgr();
-  OpenUIForm(UIFormId::SystemSure, SureFormData::Create(texts.GetString("Errorrestart1"), texts.GetString("Errorrestart2"), texts.GetString("Errorrestart3"), "", Application::Quit));
+  OpenUIForm(UIFormId::SystemSure,
+             SureFormData::Create(texts.GetString("Errorrestart1"), texts.GetString("Errorrestart2"),
+                                  texts.GetString("Errorrestart3"), "", Application::Quit));
 }
 
 }  // namespace fh

@@ -1,5 +1,5 @@
-#include "game/presentation/developer/sucai_form.h"
 #include "game/presentation/camera/camera_action_mgr.h"
+#include "game/presentation/developer/sucai_form.h"
 
 #include "engine/drawing/camera.h"
 #include "engine/input/input.h"
@@ -131,7 +131,9 @@ void CameraActionMgr::Update() {
   Wheel();
 }
 
-bool CameraActionMgr::TakesInput() const { return CanInput && !isFocus && (SucaiForm::IsTestSucai() || IsMainScreenShowing()); }
+bool CameraActionMgr::TakesInput() const {
+  return CanInput && !isFocus && (SucaiForm::IsTestSucai() || IsMainScreenShowing());
+}
 
 // The focus moves by the stretch of ground that the finger has crossed, so that ground stays under the
 // finger.

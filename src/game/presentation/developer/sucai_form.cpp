@@ -32,8 +32,8 @@ constexpr float kLeastSpeed = 0.1f;
 constexpr float kFarthest = 1000;
 constexpr double kGold = 1e35;
 constexpr int kDiamonds = 9999;
-constexpr std::array kLanguageCycle{Language::ChineseSimplified, Language::ChineseTraditional, Language::English,
-                                    Language::Japanese, Language::Korean};
+constexpr std::array kLanguageCycle{Language::ChineseSimplified, Language::ChineseTraditional,
+                                    Language::English, Language::Japanese, Language::Korean};
 
 RunState<Ref<SucaiForm>> open_panel;
 
@@ -156,7 +156,8 @@ void SucaiForm::ChangeLanguage() {
 
 void SucaiForm::GiveFamous() {
   FamousesSetting& athletes = GameEntry::SettingMgr().Famouses;
-  if (athletes.GetFamous(SportEnum::Arrow) == nullptr) athletes.Famouses.push_back({SportEnum::Arrow});
+  if (athletes.GetFamous(SportEnum::Arrow) == nullptr)
+    athletes.Famouses.push_back({SportNumber(SportEnum::Arrow)});
 }
 
 void SucaiForm::OnClickUpgradeGym() {

@@ -18,8 +18,8 @@ struct SureFormData : Reference {
   Action Callback;
   Action CallbackCancle;
 
-  static Pooled<SureFormData> Create(std::string title, std::string content, std::string ok, std::string cancel,
-                                     Action callback, Action callbackCancle = {});
+  static Pooled<SureFormData> Create(std::string title, std::string content, std::string ok,
+                                     std::string cancel, Action callback, Action callbackCancle = {});
 };
 
 struct TipFormData : Reference {

@@ -41,7 +41,8 @@ void RenameForm::OnClickConfirmBtn() {
   if (IsBlank(inputField->GetText())) return;
   SettingMgrComponent& saved = GameEntry::SettingMgr();
   if (!IsNextChangeFree() && !saved.Common.TakeOffDiamond(kDiamondPrice)) {
-    OpenUIForm(UIFormId::Tip, TipFormData::Create(GameEntry::LocalizationMgr().GetString("InsufficientDiamond")));
+    OpenUIForm(UIFormId::Tip,
+               TipFormData::Create(GameEntry::LocalizationMgr().GetString("InsufficientDiamond")));
     return;
   }
   ++saved.Name.RenameCount;

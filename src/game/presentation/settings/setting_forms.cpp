@@ -60,7 +60,8 @@ void SettingForm::OnClickIntroduceBtn() {
 
 void SettingForm::ShowSwitch() {
   const UISprites& sprites = *UISprites::Instance();
-  audioImg->SetSprite(GameEntry::SettingMgr().Common.IsOpenAudio ? sprites.OpenedSwitcher : sprites.ClosedSwitcher);
+  audioImg->SetSprite(GameEntry::SettingMgr().Common.IsOpenAudio ? sprites.OpenedSwitcher
+                                                                 : sprites.ClosedSwitcher);
 }
 
 void SettingIntroduceForm::Describe(Fields& fields) {

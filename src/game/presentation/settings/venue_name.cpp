@@ -20,7 +20,7 @@ void NameViewer::OnEnable() {
 }
 
 void NameViewer::OnDisable() {
-  if (auto* events = FrameworkComponent::Find<EventComponent>()) events->UnsubscribeAll(this);
+  if (const auto events = FrameworkComponent::Find<EventComponent>()) events->UnsubscribeAll(this);
   Localization::LanguageChanged().Unsubscribe(this);
 }
 
