@@ -1,0 +1,90 @@
+#include "engine/preferences/preferences.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <optional>
+
+#include "engine/platform/temporary_folder.h"
+#include "engine/runtime/engine.h"
+
+namespace fh {
+namespace {
+
+class PreferenceStore : public testing::Test {
+ protected:
+  PreferenceStore() { Reopen(); }
+
+  void Reopen() {
+    engine.emplace();
+    Preferences::Open(profile.Path());
+  }
+
+  // As another program would.
+  void RunSql(const char* sql) {
+    sqlite3* database = nullptr;
+    sqlite3_open((profile / "prefs.db").c_str(), &database);
+    EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    sqlite3_close(database);
+  }
+
+  TemporaryFolder profile;
+  std::optional<Engine> engine;
+};
+
+TEST_F(PreferenceStore, KeepsWhatWasFlushedAndNothingElse) {
+  const std::string awkward("'日本\0語\";", 13);
+  Preferences::SetInt("count", -7);
+  Preferences::SetFloat("zoom", 0.1f);
+  Preferences::SetString("name", awkward);
+  Preferences::SetString("digits", "12");
+  Preferences::SetString("gone", "soon");
+  Preferences::Flush();
+  Preferences::Delete("gone");
+  Preferences::Flush();
+  Preferences::SetInt("count", 99);
+  Reopen();
+
+  EXPECT_EQ(Preferences::GetInt("count"), -7);
+  EXPECT_EQ(Preferences::GetFloat("zoom"), 0.1f);
+  EXPECT_EQ(Preferences::GetString("name"), awkward);
+  EXPECT_EQ(Preferences::KindOf("digits"), PreferenceKind::String);
+  EXPECT_FALSE(Preferences::Has("gone"));
+}
+
+TEST_F(PreferenceStore, TellsAValueOfTheWrongKindFromAnAbsentOne) {
+  RunSql("INSERT INTO prefs VALUES('text', 'x'), ('blob', x'00'), ('null', NULL), ('huge', 9999999999)");
+  Reopen();
+
+  for (const char* key : {"text", "blob", "null", "huge"}) {
+    EXPECT_TRUE(Preferences::Has(key)) << key;
+    EXPECT_EQ(Preferences::GetInt(key, 5), 5) << key;
+  }
+  EXPECT_EQ(Preferences::KindOf("blob"), PreferenceKind::Other);
+  EXPECT_EQ(Preferences::KindOf("never"), PreferenceKind::Absent);
+}
+
+TEST_F(PreferenceStore, AFlushThatFailsHalfwayWritesNothingAndTheNextOneMakesUpForIt) {
+  const char* refuse_z =
+      "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'z' BEGIN SELECT RAISE(FAIL, 'full'); END";
+  const auto fail_a_flush = [&] {
+    RunSql(refuse_z);
+    Preferences::SetInt("a", 1);
+    Preferences::SetInt("z", 1);
+    EXPECT_THROW(Preferences::Flush(), PreferencesError);
+    RunSql("DROP TRIGGER refuse");
+  };
+
+  fail_a_flush();
+  Reopen();
+  EXPECT_FALSE(Preferences::Has("a"));
+
+  fail_a_flush();
+  Preferences::Flush();
+  Reopen();
+  EXPECT_EQ(Preferences::GetInt("a") + Preferences::GetInt("z"), 2);
+}
+
+}  // namespace
+}  // namespace fh
