@@ -13,7 +13,7 @@ namespace fh {
 namespace {
 
 constexpr int kBadUsage = 2;
-constexpr int kShortestSide = 160;
+constexpr int kShortestSide = 240;
 constexpr int kLongestSide = 8192;
 
 bool TakeSize(std::string_view text, Options& options) {

@@ -1,5 +1,6 @@
 #include "app/component_types.h"
 
+#include "app/sponsor_break.h"
 #include "framework/types.h"
 #include "game/foundation/types.h"
 #include "game/goals/types.h"
@@ -41,6 +42,7 @@ void AddComponentTypes() {
   AddMainScreenTypes();
 
   // The desktop host.
+  ComponentTypes::Add<SponsorBreak>();
 }
 
 }  // namespace fh

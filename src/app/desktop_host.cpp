@@ -1,5 +1,6 @@
 #include "app/desktop_host.h"
 
+#include "app/sponsor_break.h"
 #include "engine/core/assets.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
@@ -45,7 +46,13 @@ Value DesktopHost::Call(std::string_view method, const std::vector<std::string>&
 }
 
 void DesktopHost::ShowVideo() {
-  AnswerVideo(videoMode != VideoMode::Fail && videoMode != VideoMode::NoneLoaded);
+  if (videoMode != VideoMode::SponsorBreak) return AnswerVideo(videoMode == VideoMode::Succeed);
+  try {
+    SponsorBreak::Show(breaks_shown_++, AnswerVideo);
+  } catch (const std::exception& error) {
+    Log::Error("{}", error.what());
+    AnswerVideo(false);
+  }
 }
 
 }  // namespace fh

@@ -34,6 +34,7 @@ class DesktopHost : public HostApplication {
   void ShowVideo();
 
   HostJournal journal_;
+  int breaks_shown_ = 0;
 };
 
 }  // namespace fh

@@ -18,7 +18,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kPatience = 120s;
+constexpr auto kPatience = 60s;
 constexpr int kCannotRun = 127;
 
 [[noreturn]] void Become(std::vector<std::string> command, const ChildProcess::Setup& setup,

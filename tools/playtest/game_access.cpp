@@ -55,8 +55,7 @@ Value SavedState() { return GameEntry::SettingMgr().Snapshot(); }
 void OpenForm(std::string_view id_or_name) {
   for (const DRUIForm& row : GameEntry::DataTable().GetDataTable<DRUIForm>()) {
     if (row.AssetName != id_or_name && row.Id != ParseNumber<int>(id_or_name)) continue;
-    GameEntry::UI().OpenUIForm(fmt::format("Assets/GameMain/UI/UIForms/{}.lua", row.AssetName),
-                               row.UIGroupName, row.PauseCoveredUIForm, row.UseBackKey, {});
+    if (!OpenUIForm(static_cast<UIFormId>(row.Id))) throw PlaytestError("{} is open already", row.AssetName);
     return;
   }
   throw PlaytestError("there is no form {}", id_or_name);

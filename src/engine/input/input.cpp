@@ -28,6 +28,8 @@ struct InputState {
   KeysAndWheel coming;
   KeysAndWheel current;
   bool wants_text = false;
+  Ref<Referable> back_owner;
+  Action back_action;
 };
 
 RunState<InputState> input;
@@ -77,6 +79,11 @@ bool Input::WantsText() { return input->wants_text; }
 
 void Input::SetWantsText(bool wanted) { input->wants_text = wanted; }
 
+void Input::InterceptBack(Referable& owner, Action action) {
+  input->back_owner = owner;
+  input->back_action = std::move(action);
+}
+
 void Input::PressTouch(int id, Vec2 position) { input->reports.push_back({TouchPhase::Began, id, position}); }
 
 void Input::MoveTouch(int id, Vec2 position) { input->reports.push_back({TouchPhase::Moved, id, position}); }
@@ -100,6 +107,10 @@ void Input::TypeText(std::string_view text) {
 
 void Input::BeginFrame() {
   input->current = std::exchange(input->coming, {});
+  if (input->back_owner && WasPressed(Key::Back)) {
+    std::erase_if(input->current.keystrokes, [](const Keystroke& stroke) { return stroke.key == Key::Back; });
+    Guarded(input->back_owner.Get(), input->back_action);
+  }
   std::erase_if(input->touches, [](const Touch& touch) { return touch.IsOver(); });
   for (Touch& touch : input->touches) touch = {touch.id, TouchPhase::Stationary, touch.position};
   while (!input->reports.empty() && Apply(input->reports.front())) input->reports.pop_front();

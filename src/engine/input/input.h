@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/guard.h"
 #include "engine/math/math.h"
 
 namespace fh {
@@ -46,6 +47,9 @@ class Input {
   // True while something takes typed text, so that the host can offer its keyboard.
   static bool WantsText();
   static void SetWantsText(bool wanted);
+
+  // For as long as the owner lives, the back key runs this and nothing else hears of it.
+  static void InterceptBack(Referable& owner, Action action);
 
   // For the host. A move or a release of a touch that is not down is ignored.
   static void PressTouch(int id, Vec2 position);
