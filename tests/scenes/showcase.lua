@@ -45,9 +45,12 @@ end
 
 local GREETINGS = { "Welcome!", "欢迎光临", "歡迎光臨", "ようこそ", "환영합니다" }
 
-local form = ui.sheet { title = { text = "Showcase" }, icon = "🏟", backdrop = false, height = 640, close = "Close",
+local form = ui.sheet { title = { text = "Showcase" }, icon = "🏟", backdrop = false, height = 700,
+  close = "Close",
   ui.tabs { ui.tab { icon = "🏀", chosen = true }, ui.tab { icon = "🎾" }, ui.tab { icon = "⚽" } },
-  ui.scroll { name = "List", grow = 1,
+  ui.row { ui.input { name = "Input", grow = 1, hint = { text = "Your name" } },
+    ui.dropdown { name = "Dropdown", options = GREETINGS, upwards = true } },
+  ui.scroll { grow = 1,
     ui.panel_row { name = "Greetings", justify = "center",
       ui.each(GREETINGS, function(text) return ui.body { text = text } end) },
     ui.card_row { ui.tile { icon = "🏹", ui.badge { text = "3" } },
@@ -55,7 +58,6 @@ local form = ui.sheet { title = { text = "Showcase" }, icon = "🏟", backdrop =
       ui.price_button { price = { text = "1.25K" } } },
     ui.row { ui.slider { name = "Slider", value = 0.3, grow = 1 }, ui.amount { icon = "diamond", text = "40" },
       ui.tag { text = "NEW" }, ui.spinner { size = 64 }, ui.icon_button { icon = "⚙" } },
-    ui.row { ui.input { name = "Input", grow = 1 }, ui.dropdown { name = "Dropdown", options = GREETINGS } },
     ui.row { ui.buy_button { text = "Buy" }, ui.free_button {}, ui.video_button { text = "x2" } },
     ui.divider(),
     ui.paragraph { text = "Long texts wrap between words. 長い文章は文字の間で折り返されます。긴 문장은 줄을 바꿉니다." },
