@@ -18,10 +18,13 @@ TEST_F(People, EveryoneOfThePublicKeepsToTheBudgetOfTriangles) {
         meshes[look .. variant .. " changed"] = people.in_sportswear(look, variant).components[1].mesh
       end
     end
-    return meshes)", "Test.lua");
+    return meshes)",
+                               "Test.lua");
   ASSERT_FALSE(meshes.Members().empty());
   for (const auto& [name, mesh] : meshes.Members()) {
-    EXPECT_THAT(Mesh::FromDescription(mesh)->TriangleCount(), testing::AllOf(testing::Ge(300), testing::Le(500))) << name;
+    EXPECT_THAT(Mesh::FromDescription(mesh)->TriangleCount(),
+                testing::AllOf(testing::Ge(300), testing::Le(500)))
+        << name;
   }
 }
 
@@ -39,7 +42,8 @@ TEST_F(People, AFistGetsWhereThePoseReachesAndHoldsItsAim) {
 }
 
 TEST_F(People, ABallMeetsTheHandOfAnActorWhoRunsForItAndTheShowLoops) {
-  Object& show = Load(R"(local clips, poses, shows = require "Kit.clips", require "Kit.poses", require "Kit.shows"
+  Object& show =
+      Load(R"(local clips, poses, shows = require "Kit.clips", require "Kit.poses", require "Kit.shows"
     local actor = shows.actor { at = { 4, 2 }, facing = 70 }
     actor:run(1, { 1, 0 }, { via = { { 3, 0 } } }):face(1.5, { 1, 9 }):pose(1.5, poses.leap)
     local ball = shows.ball { at = { 1, 0, 9 } }:wait(0.5):fly(1.5, actor:hands(1.5, "R"), 2)
