@@ -66,6 +66,8 @@ std::shared_ptr<Shader> Shader::Find(std::string_view name) {
   return shader;
 }
 
+std::shared_ptr<Shader> Shader::FromDescription(const Value& name) { return Find(name.AsString()); }
+
 Shader::Shader(std::string name, std::string source) : name_(std::move(name)) {
   source_ = Expand(ReadFile("prelude.glsl") + "#line 1\n" + source, state_);
 }

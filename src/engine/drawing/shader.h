@@ -19,6 +19,7 @@
 namespace fh {
 
 class ShaderProgram;
+class Value;
 
 // LeastAlpha leaves the colour alone and keeps the smaller alpha. FillAlpha then mixes its colour in by as
 // much as the target's alpha falls short of 1.
@@ -47,6 +48,8 @@ class Shader {
  public:
   // The same object for the same name. Throws ValueError when there is no such file.
   static std::shared_ptr<Shader> Find(std::string_view name);
+  // A template gives the name.
+  static std::shared_ptr<Shader> FromDescription(const Value& name);
 
   Shader(std::string name, std::string source);
   ~Shader();

@@ -6,6 +6,9 @@
 #include "game/presentation/effects/pop_word.h"
 #include "game/presentation/effects/waiting_circle.h"
 #include "game/presentation/entities/entity_group_helper.h"
+#include "game/presentation/rendering/alpha_baked_order.h"
+#include "game/presentation/rendering/animation_helpers.h"
+#include "game/presentation/rendering/outline_post_effect.h"
 #include "game/presentation/taps/event_system_component.h"
 #include "game/presentation/taps/model_click_groups.h"
 #include "game/presentation/taps/raycaster_mgr_component.h"
@@ -16,6 +19,7 @@ void AddWorldPresentationTypes() {
   ComponentTypes::Add<CameraActionMgr, GameMainEntityGroupHelper>();
   ComponentTypes::Add<EffectController, EffectMgr, FollowEffect, PoolMgr, PopCashEffect, PopWord,
                       WaitingCircle, WaitingCircleFollowTarget>();
+  ComponentTypes::Add<AlphaBakedOrder, Animation_RotateZ, EmptyAnimationEvent, OutlinePostEffectCmdBuffer>();
   ComponentTypes::Add<EventSystemComponent, ModelClickGroups, RaycasterMgrComponent>();
 }
 
