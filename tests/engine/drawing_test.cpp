@@ -17,7 +17,8 @@ constexpr const char* kWhiteGround = "s.patch { size = { 40, 40 }, glow = true }
 
 TEST_F(Cameras, ConversionsAgreeAndAnOverhangingViewportIsCutToTheScreen) {
   Screen::Resize(540, 960);
-  Camera& camera = Load("return { pos = { 5, 160, 9 }, rot = { 45, 228, 0 }, components = { 'Camera' } }").Require<Camera>();
+  Camera& camera = Load("return { pos = { 5, 160, 9 }, rot = { 45, 228, 0 }, components = { 'Camera' } }")
+                       .Require<Camera>();
   const Vec3 focus = camera.GetObject().ToWorld({0, 0, 230});
   const Vec3 point = focus + Vec3{3, 1, -2};
   const Vec3 whole = camera.WorldToScreenPoint(point) - camera.WorldToScreenPoint(focus);
@@ -49,7 +50,9 @@ TEST_F(Drawing, MarkingsACentimetreApartStayApartAtTheFarthestZoom) {
 }
 
 TEST_F(Drawing, ShadowsFallAwayFromTheSunHoweverAModelIsTurnedAndNeverDarkenTwice) {
-  Load("return { components = { { 'Lighting', sunDirection = { 1, -1, 0 }, shadowColor = { 0, 0, 0, 0.5 } } } }");
+  Load(
+      "return { components = { { 'Lighting', sunDirection = { 1, -1, 0 }, shadowColor = { 0, 0, 0, 0.5 } } } "
+      "}");
   LoadModel(kWhiteGround);
   LoadModel("rot = { 0, 180, 0 }, s.box { size = { 1, 4, 4 } }");
   Load("return { pos = { 3, 0, 2 }, components = { { 'BlobShadow', size = 4 } } }");
@@ -87,13 +90,15 @@ TEST_F(Drawing, OnlyWhatIsInViewIsDrawnAndSmallMeshesShareADraw) {
 }
 
 TEST_F(Drawing, BonesMoveVerticesAndThePaletteColoursSlots) {
-  const Object& model = LoadModel(R"(active = false, material = { palette = { "#ff0000", "#0000ff" } }, glow = true,
+  const Object& model =
+      LoadModel(R"(active = false, material = { palette = { "#ff0000", "#0000ff" } }, glow = true,
     s.disc { slot = 1 }, s.disc { slot = 2, bone = 1 })");
   const auto& renderer = model.Require<MeshRenderer>();
   const std::array bones{Mat4{1}, ComposeMatrix({5, 0, 0}, kNoRotation, Vec3{1})};
   FrameDrawer::SetOverlay([&] {
     const GpuPass pass({&FrameDrawer::Picture(), {}, camera.ViewMatrix(), camera.ProjectionMatrix()});
-    Gpu::Draw({.mesh = renderer.SharedMesh().get(), .material = renderer.SharedMaterial().get(), .bones = bones});
+    Gpu::Draw(
+        {.mesh = renderer.SharedMesh().get(), .material = renderer.SharedMaterial().get(), .bones = bones});
   });
   EXPECT_THAT(SeenAt({}), IsColor(1, 0, 0));
   EXPECT_THAT(SeenAt({5, 0, 0}), IsColor(0, 0, 1));
@@ -101,7 +106,8 @@ TEST_F(Drawing, BonesMoveVerticesAndThePaletteColoursSlots) {
 
 TEST_F(Drawing, ALateCommandBufferDrawsOverTheSceneUntilItIsRemoved) {
   LoadModel(kWhiteGround);
-  const auto& buried = LoadModel("active = false, s.disc { pos = { 0, -5, 0 }, glow = true, color = '#ff0000' }");
+  const auto& buried =
+      LoadModel("active = false, s.disc { pos = { 0, -5, 0 }, glow = true, color = '#ff0000' }");
   const auto buffer = std::make_shared<CommandBuffer>();
   buffer->DrawMesh(buried.Require<MeshRenderer>().SharedMesh(), Mat4{1}, Material::Default());
   camera.AddCommandBuffer(CameraStage::AfterImageEffects, buffer);
@@ -111,7 +117,8 @@ TEST_F(Drawing, ALateCommandBufferDrawsOverTheSceneUntilItIsRemoved) {
 }
 
 TEST_F(Drawing, AModelsPictureFitsItOnAClearBackgroundInTheMiddleOfAFrame) {
-  const Object& model = LoadModel("active = false, pos = { 70, 0, 0 }, s.sphere { radius = 9, glow = true, color = '#00ff00' }");
+  const Object& model = LoadModel(
+      "active = false, pos = { 70, 0, 0 }, s.sphere { radius = 9, glow = true, color = '#00ff00' }");
   std::shared_ptr<RenderTexture> picture;
   FrameDrawer::SetOverlay([&] {
     picture = DrawModelPicture(model, {.width = 64, .height = 64});
@@ -133,7 +140,10 @@ TEST_F(Drawing, EverythingIsUploadedAgainToANewWindow) {
 
 TEST_F(Drawing, ABrokenShaderIsReportedOnceAndTheRestIsDrawn) {
   LoadModel(kWhiteGround);
-  LoadModel("s.box {}").Require<MeshRenderer>().OwnMaterial().SetShader(std::make_shared<Shader>("bad", "void main("));
+  LoadModel("s.box {}")
+      .Require<MeshRenderer>()
+      .OwnMaterial()
+      .SetShader(std::make_shared<Shader>("bad", "void main("));
   errors.Expect("'bad' does not compile");
   FrameDrawer::Draw();
   EXPECT_THAT(SeenAt({9, 0, 9}), IsColor(1, 1, 1));

@@ -54,7 +54,9 @@ TEST_F(Meshes, SolidsAreClosedAndFaceOutwards) {
   };
   for (const auto& [shape, volume] : cases) {
     SCOPED_TRACE(shape);
-    const auto cone_from_aside = [](Vec3 corner, Vec3 area) { return glm::dot(corner + Vec3{7, 5, 3}, area) / 3; };
+    const auto cone_from_aside = [](Vec3 corner, Vec3 area) {
+      return glm::dot(corner + Vec3{7, 5, 3}, area) / 3;
+    };
     EXPECT_NEAR(Sum(Build(shape), cone_from_aside), volume, volume * 0.01f);
   }
 }
@@ -75,7 +77,8 @@ TEST_F(Meshes, MarkingsFaceUpAndCoverTheirArea) {
 }
 
 TEST_F(Meshes, GroupsHandDownTheirPlaceAndStyleAndHiddenFacesAreDropped) {
-  const Mesh& mesh = Build(R"({ pos = { 10, 0, 0 }, rot = { 0, 90, 0 }, scale = 2, color = "#ff0000", bone = 3,
+  const Mesh& mesh =
+      Build(R"({ pos = { 10, 0, 0 }, rot = { 0, 90, 0 }, scale = 2, color = "#ff0000", bone = 3,
     bottom = false, false, s.box { pos = { 0, 1 }, slot = 2 } })");
   EXPECT_THAT(mesh.LocalBounds().Center(), IsNear(Vec3{12, 1, 0}));
   EXPECT_EQ(mesh.TriangleCount(), 10);

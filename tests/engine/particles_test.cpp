@@ -17,7 +17,8 @@ class Particles : public DrawingTest {
 };
 
 TEST_F(Particles, ABurstFliesFallsFadesAndEndsAndStartsAgainWithItsObject) {
-  ParticleSystem& system = Emit(R"(burst = 5, lifetime = 2, speed = 3, direction = { 1, 0, 0 }, spread = 0, gravity = 4,
+  ParticleSystem& system =
+      Emit(R"(burst = 5, lifetime = 2, speed = 3, direction = { 1, 0, 0 }, spread = 0, gravity = 4,
     size = 2, sizeOverLife = { 1, 0 }, colors = { "#ff0000" }, colorOverLife = { "#ffffffff", "#ffffff00" })");
   Wait(1);
   ASSERT_THAT(system.LiveParticles(), SizeIs(5));

@@ -38,7 +38,8 @@ TEST_F(Rendering, TheOutlineIsABandRoundItsTargetThatWidensWithTheBlur) {
 
 TEST_F(Rendering, TheBakedOrderShowsTheNearerPaneOnTopFromEverySide) {
   // Four panes round the origin, red on +x and +z and blue opposite, in an object that lies on its back.
-  Object& panes = LoadModel(R"(rot = { -90, 0, 0 }, bottom = true, glow = true, children = { { name = "Center" } },
+  Object& panes =
+      LoadModel(R"(rot = { -90, 0, 0 }, bottom = true, glow = true, children = { { name = "Center" } },
     { rot = { 90, 0, 0 }, s.around(4, 3, function(i)
       return s.sheet { color = i <= 2 and "#ff000080" or "#0000ff80",
         points = { { -1, -1, 0 }, { -1, 1, 0 }, { 1, 1, 0 }, { 1, -1, 0 } } }

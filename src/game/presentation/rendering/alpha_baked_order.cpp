@@ -16,10 +16,13 @@ struct IndiceData {
 };
 
 std::vector<IndiceData> HighestFirst(const MeshData& mesh, const Mat4& to_world, Vec3 axis) {
-  const auto along = [&](std::uint32_t vertex) { return glm::dot(TransformPoint(to_world, mesh.positions[vertex]), axis); };
+  const auto along = [&](std::uint32_t vertex) {
+    return glm::dot(TransformPoint(to_world, mesh.positions[vertex]), axis);
+  };
   std::vector<IndiceData> triangles;
   for (auto corner = mesh.triangles.begin(); corner != mesh.triangles.end(); corner += 3) {
-    triangles.push_back({corner[0], corner[1], corner[2], along(corner[0]) + along(corner[1]) + along(corner[2])});
+    triangles.push_back(
+        {corner[0], corner[1], corner[2], along(corner[0]) + along(corner[1]) + along(corner[2])});
   }
   std::ranges::stable_sort(triangles, std::greater(), &IndiceData::score);
   return triangles;
@@ -27,7 +30,8 @@ std::vector<IndiceData> HighestFirst(const MeshData& mesh, const Mat4& to_world,
 
 std::vector<std::uint32_t> IndicesOf(const std::vector<IndiceData>& triangles) {
   std::vector<std::uint32_t> indices;
-  for (const IndiceData& triangle : triangles) indices.insert(indices.end(), {triangle.a, triangle.b, triangle.c});
+  for (const IndiceData& triangle : triangles)
+    indices.insert(indices.end(), {triangle.a, triangle.b, triangle.c});
   return indices;
 }
 

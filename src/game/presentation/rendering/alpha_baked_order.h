@@ -1,6 +1,7 @@
-// Keeps a transparent mesh's far triangles behind its near ones, by choosing among four orders that are sorted
-// once, along the world's x and z. The object's first child marks its centre. The choice reads the object's right
-// as the world's +x and its up as the world's -z, so the object is one that is turned -90 degrees about x.
+// Keeps a transparent mesh's far triangles behind its near ones, by choosing among four orders that are
+// sorted once, along the world's x and z. The object's first child marks its centre. The choice reads the
+// object's right as the world's +x and its up as the world's -z, so the object is one that is turned -90
+// degrees about x.
 #pragma once
 
 #include <array>

@@ -11,7 +11,9 @@ void Animation_RotateZ::Describe(Fields& fields) {
 }
 
 void Animation_RotateZ::Run() {
-  Tween::LocalRotate(GetObject(), rotate, time).SetDelay(delayTime).SetEase(Ease::Linear).OnComplete([this] { Run(); });
+  Tween::LocalRotate(GetObject(), rotate, time).SetDelay(delayTime).SetEase(Ease::Linear).OnComplete([this] {
+    Run();
+  });
 }
 
 }  // namespace fh

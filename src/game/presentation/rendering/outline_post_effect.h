@@ -1,5 +1,5 @@
-// Draws a glowing band round one object, on the camera that carries this: the object's silhouette, blurred, less
-// the silhouette itself. Without a target or a shader the picture passes through unchanged.
+// Draws a glowing band round one object, on the camera that carries this: the object's silhouette, blurred,
+// less the silhouette itself. Without a target or a shader the picture passes through unchanged.
 //
 //   { "OutlinePostEffectCmdBuffer", shader = "outline", outlineShader = "silhouette", targetObject = "Gate" }
 #pragma once
