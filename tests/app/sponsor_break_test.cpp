@@ -1,3 +1,4 @@
+#include "engine/text/localization.h"
 #include "game/game_test.h"
 #include "game/mainscreen/host/ads_mgr.h"
 
@@ -46,6 +47,20 @@ TEST_F(SponsorBreaks, SkippingFailsTheVideoAndTheBackKeyGoesNoFurther) {
   EXPECT_EQ(failures, 2);
   EXPECT_EQ(rewards, 0);
   EXPECT_EQ(OpenFormNames(), forms);
+}
+
+TEST_F(SponsorBreaks, EverySponsorFitsInEveryLanguage) {
+  constexpr int kSponsors = 3;
+  for (int turn = 0; turn < kSponsors; ++turn) {
+    AskForVideo();
+    Wait(1);
+    for (const std::string_view language : kTextLanguageNames) {
+      Localization::SetLanguage(language);
+      ExpectNoScreenProblems();
+    }
+    Tap("SponsorBreak/Skip");
+    Step(2);
+  }
 }
 
 }  // namespace

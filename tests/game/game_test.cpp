@@ -8,6 +8,8 @@
 #include "engine/preferences/preference_file.h"
 #include "engine/time/time.h"
 #include "engine/time/wall_clock.h"
+#include "engine/ui/inspection.h"
+#include "engine/ui/text.h"
 #include "game/foundation/settings/common_setting.h"
 #include "game/foundation/settings/goal_settings.h"
 #include "game/foundation/utilities/time_utility.h"
@@ -125,6 +127,23 @@ bool GameTest::WaitForForm(std::string_view name) {
   if (!WaitUntil([&] { return IsFormOpen(name); })) return false;
   Wait(kSlideSeconds);
   return true;
+}
+
+std::string GameTest::TextOf(std::string_view path) {
+  const auto* text = RequireActive(path).GetInChildren<Text>(Inactive::Skip);
+  if (text == nullptr) throw PlaytestError("{} shows no text", path);
+  return text->GetText();
+}
+
+std::vector<std::string> GameTest::TextsOnScreen() {
+  std::vector<std::string> texts;
+  for (const ScreenItem& item : InspectScreen().texts) texts.push_back(item.text);
+  return texts;
+}
+
+void GameTest::ExpectNoScreenProblems() {
+  EXPECT_THAT(InspectScreen().problems, testing::IsEmpty())
+      << "Open forms: " << testing::PrintToString(OpenFormNames());
 }
 
 std::vector<HostCall> GameTest::HostCalls(std::string_view method) const {

@@ -77,6 +77,13 @@ class GameTest : public testing::Test {
   // Until it is open and has had time to slide in.
   [[nodiscard]] bool WaitForForm(std::string_view name);
 
+  // What the first text at or below that object shows.
+  static std::string TextOf(std::string_view path);
+  // Every text that the player can read now.
+  static std::vector<std::string> TextsOnScreen();
+  // No clipped or overlapping text, missing key or glyph, or button off screen.
+  static void ExpectNoScreenProblems();
+
   // The lines of host.jsonl for one method, oldest first.
   std::vector<HostCall> HostCalls(std::string_view method) const;
   // The JSON payloads of the analytics events of that name, oldest first.

@@ -9,6 +9,7 @@
 #include "engine/core/screen.h"
 #include "engine/host/application.h"
 #include "engine/objects/world.h"
+#include "engine/ui/inspection.h"
 #include "playtest/arguments.h"
 #include "playtest/game_access.h"
 #include "playtest/measures.h"
@@ -28,6 +29,15 @@ constexpr int kUsualTreeDepth = 3;
 constexpr double kFormSeconds = 1;
 
 Value ListOf(const std::vector<std::string>& texts) { return Value::List({texts.begin(), texts.end()}); }
+
+Value ListOf(const std::vector<ScreenItem>& items) {
+  std::vector<Value> list;
+  for (const ScreenItem& item : items) {
+    list.push_back(
+        Value::Map({{"path", ShortPathOf(*item.object)}, {"text", item.text}, {"enabled", item.enabled}}));
+  }
+  return Value::List(std::move(list));
+}
 
 double Rounded(double figure) { return std::round(figure * 1e4) / 1e4; }
 
@@ -107,6 +117,14 @@ Answer Ads(Driver& driver, Arguments& arguments) {
   if (mode == kModes.end()) throw PlaytestError("there is no such way to answer videos");
   driver.SetVideoMode(mode->second);
   return {};
+}
+
+Answer ReadScreen(Driver&, Arguments&) {
+  const ScreenReport screen = InspectScreen();
+  return {{"forms", ListOf(OpenFormNames())},
+          {"texts", ListOf(screen.texts)},
+          {"buttons", ListOf(screen.buttons)},
+          {"problems", ListOf(screen.problems)}};
 }
 
 Answer State(Driver&, Arguments&) { return {{"settings", SavedState()}}; }
@@ -206,6 +224,7 @@ constexpr Command kCommands[] = {
     {"look PATH [DISTANCE]", Look},
     {"away SECONDS", Away},
     {"ads ready|fail|none|card", Ads},
+    {"screen", ReadScreen},
     {"state", State},
     {"stats", Stats},
     {"shot FILE", Shot},

@@ -109,7 +109,7 @@ class Inspector {
     if (text.Alpha() * shown_[place].inherited.alpha < kFaintest || IsBlank(text.GetText())) return;
     const Rect area = Unclipped(InkOnScreen(text), place).Intersection(ScreenRect());
     if (area.IsEmpty() || IsCovered(area.Center(), place, text.GetObject())) return;
-    report_.texts.push_back({text.GetObject().Path(), text.GetText()});
+    report_.texts.push_back({text.GetObject().Path(), text.GetText(), true, text.GetObject()});
     CheckContent(text);
     if (!text.CurrentFit().fits || IsPushedOut(text) ||
         SticksOut(InkOnScreen(text), AllowedArea(shown_[place]))) {
@@ -156,7 +156,7 @@ class Inspector {
     if (IsCovered(nearest, place, object)) return;
     if (SticksOut(whole, AllowedArea(shown_[place]))) Complain(*control, "the button is off screen");
 
-    ScreenItem button{object.Path(), {}, control->IsInteractable()};
+    ScreenItem button{object.Path(), {}, control->IsInteractable(), control->GetObject()};
     for (const SeenText& seen : texts_) {
       if (!seen.text->GetObject().IsWithin(object)) continue;
       if (!button.text.empty()) button.text += ' ';

@@ -5,13 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ref.h"
+
 namespace fh {
+
+class Object;
 
 struct ScreenItem {
   std::string path;
   // A button's is that of the texts in it, joined by spaces.
   std::string text;
   bool enabled = true;
+  Ref<Object> object;
 };
 
 struct ScreenReport {
