@@ -16,8 +16,7 @@ function controls.bar(spec)
   local options = node.options(spec, { tone = "green", height = 36, min_width = 80, value = 0, look = looks.track })
   local tone, value, image = node.take(options, "tone", "value", "fill")
   local fill = pictures.image(node.options(image,
-    { name = "Fill", sprite = looks.pill(tone), anchor = "fill", amount = image and value,
-      min_width = options.height - 8 }))
+    { name = "Fill", sprite = looks.pill(tone), anchor = "fill", amount = image and value }))
   local label = labels.take_label(options,
     { style = "caption", size = math.min(options.height * 0.68, 26), anchor = "fill" })
   table.insert(options, 1, node.build { anchor = "fill", inset = 4, fill })

@@ -34,7 +34,7 @@ local SETTINGS = {
 
 local function logo(mascot, index)
   local tone_name = SHIELD_TONES[(index + index // #SHIELD_TONES) % #SHIELD_TONES + 1]
-  return { { sprites.polygon(SHIELD, ink(tone_name)) }, { mascot, size = 68, at = { 0, 4 } } }
+  return { { sprites.polygon(SHIELD, ink(tone_name)) }, { mascot, size = 58, at = { 0, 4 } } }
 end
 
 local function diorama(setting)
@@ -47,9 +47,7 @@ local function diorama(setting)
 end
 
 local function stars(count)
-  local row = list(count, function(i)
-    return { sprites.star, size = 40, at = { 40 * (i - (count + 1) / 2), 0 } }
-  end)
+  local row = list(count, function(i) return { sprites.star, size = 40, at = { 40 * (i - (count + 1) / 2), 0 } } end)
   row.size = { 120, 40 }
   return row
 end

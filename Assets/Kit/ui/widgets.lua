@@ -11,16 +11,16 @@ local theme = require "Kit.ui.theme"
 
 local widgets = {}
 
--- Particles in the form's units, from their parent's middle. `effect` holds the fields of a ParticleSystem.
+-- Particles in the form's units, from the middle of their parent. `effect` holds the fields of a ParticleSystem.
 function widgets.particles(spec)
   local options = node.options(spec, { anchor = "center" })
   local system = node.component("ParticleSystem", node.take(options, "effect"))
   return node.build(node.add(node.add(options, "UIParticleSystem"), system))
 end
 
-local SPARKS = { shape = "star", playOnEnable = false, burst = 10, area = { 160, 50, 0 },
-  speed = { 260, 480 }, drag = 4, gravity = 300, lifetime = { 0.35, 0.6 }, size = { 22, 42 },
-  spin = { -240, 240 }, sizeOverLife = { 0.6, 1, 0.3 }, colors = { "#ffe04a", "#ffffff", "#ffb514" } }
+local SPARKS = { shape = "star", playOnEnable = false, burst = 10, area = { 160, 50, 0 }, speed = { 260, 480 },
+  drag = 4, gravity = 300, lifetime = { 0.35, 0.6 }, size = { 22, 42 }, spin = { -240, 240 },
+  sizeOverLife = { 0.6, 1, 0.3 }, colors = { "#ffe04a", "#ffffff", "#ffb514" } }
 
 -- Price buttons that throw sparks, by the name of the field that their class binds those to.
 local function sparkling(class, field)
@@ -49,8 +49,7 @@ function widgets.ring(spec)
   local options = node.options(spec, { size = 104, tone = "green", look = looks.track })
   local tone = node.take(options, "tone")
   return node.build(node.add(node.with(options, {
-    pictures.image { name = "m_FillImage", sprite = looks.pill(tone), anchor = "fill", inset = 3,
-      fill = "radial" },
+    pictures.image { name = "m_FillImage", sprite = looks.pill(tone), anchor = "fill", inset = 3, fill = "radial" },
     layout.stack { look = sprites.round { color = theme.white }, anchor = "fill", inset = options.size * 0.14,
       padding = 4, labels.number { name = "m_Text", size = options.size * 0.27 } },
   }), "UCircleText"))

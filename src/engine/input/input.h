@@ -25,7 +25,7 @@ struct Touch {
   bool IsOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Cancelled; }
 };
 
-enum class Key { None, Back, Enter, Backspace };
+enum class Key { None, Back, Enter, Backspace, Delete, Left, Right, Home, End };
 
 // Either a key or typed UTF-8 text.
 struct Keystroke {

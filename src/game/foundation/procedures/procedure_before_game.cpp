@@ -13,6 +13,7 @@
 #include "game/foundation/settings/setting_mgr_component.h"
 #include "game/foundation/settings/sport_settings.h"
 #include "game/goals/maintasks/main_task_mgr.h"
+#include "game/presentation/forms/ui_extension.h"
 
 namespace fh {
 namespace {
@@ -45,6 +46,7 @@ void LastUpdate() {
 
   Loading::Show(LoadingStep::kDone);
   // The base forms, then the camera's area.
+  for (const UIFormId form : {UIFormId::AlwaysPanel, UIFormId::HUDPanel}) OpenUIForm(form);
 
   ResetDataNodes();
   Log::Info("ProcedureBeforeGame.LastUpdate over!");

@@ -17,7 +17,6 @@
 #include "game/mainscreen/host/ads_mgr.h"
 #include "game/mainscreen/notifications/notification_mgr_component.h"
 #include "game/mainscreen/popups/pop_form_mgr_component.h"
-#include "game/presentation/forms/back_key_listener.h"
 #include "game/presentation/taps/event_system_component.h"
 
 namespace fh {
@@ -65,7 +64,6 @@ void ClampSportLevels() {
 void ProcedureGame::OnEnter() {
   GameMainStopwatch::Start();
   SwitchInputOn();
-  BackKeyListener::SetIsEnable(true);
   StartSound();
   ReportStart();
   Loading::Destroy();

@@ -31,7 +31,7 @@ void HUDMainTaskBtn::Describe(Fields& fields) {
   FIELD(rewardText);
   FIELD(goldIcon);
   FIELD(diamondIcon);
-  FIELD(runningLook);
+  FIELD(claimCall);
   FIELD(reachedLook);
   FIELD(finger);
   HANDLER(BtnTaskPanel);
@@ -76,7 +76,7 @@ void HUDMainTaskBtn::UpdateTaskProgressUI() {
   description->SetText(tasks.GetDesCur());
   progressBar->SetValue(tasks.GetProgress());
   progressText->SetText(tasks.GetProgressDes());
-  runningLook->SetActive(!tasks.CanGetCur());
+  claimCall->SetActive(tasks.CanGetCur());
   reachedLook->SetActive(tasks.CanGetCur());
 
   const bool pays_gold = tasks.RewardType() == MainTaskMgr::kGoldReward;

@@ -32,7 +32,7 @@ class HUDMainTaskBtn : public HUDPart {
   Ref<Text> rewardText;
   Ref<Object> goldIcon;
   Ref<Object> diamondIcon;
-  Ref<Object> runningLook;
+  Ref<Object> claimCall;
   Ref<Object> reachedLook;
   Ref<Object> finger;
 

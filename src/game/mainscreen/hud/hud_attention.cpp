@@ -13,6 +13,9 @@
 #include "game/presentation/forms/ui_extension.h"
 #include "game/progression/marketing/marketing_mgr_component.h"
 #include "game/progression/rebirth/rebron_mgr_component.h"
+#include "game/mainscreen/hud/shortcuts.h"
+#include "game/presentation/widgets/button_effects.h"
+#include "game/progression/administration/administration_form_data.h"
 
 namespace fh {
 namespace {
@@ -24,20 +27,58 @@ bool WantsDoubleIncomeHint() {
          !HUDForm::Instance()->TaskFingerActive();
 }
 
+void Highlight(ButtonShinning& frame, bool is_on) {
+  frame.GetObject().SetActive(is_on);
+  if (is_on) {
+    frame.StartShinning();
+  } else {
+    frame.StopShinning();
+  }
+}
+
+void OpenOffice(AdministrationFormType tab, bool shows_tip = false) {
+  HUDMenu::Open(UIFormId::Administration, AdministrationFormData::Create(tab, shows_tip));
+}
+
 }  // namespace
 
 void HUDAttention::Describe(Fields& fields) {
+  FIELD(m_RebornShinning);
+  FIELD(m_BuildShinning);
   FIELD(m_MarketingTipBtn);
   FIELD(m_GateTipBtn);
   FIELD(m_LockerTipBtn);
   FIELD(m_MarketingNotification);
   FIELD(m_DoubelAdNotification);
+  HANDLER(OnClickYingxiao);
+  HANDLER(OnClickShuju);
+  HANDLER(OnClickMarketingTipBtn);
+  HANDLER(OnClickGateTipBtn);
+  HANDLER(OnClickLockerTipBtn);
   HANDLER(OnClickADDouble);
 }
 
 void HUDAttention::CheckAttention() {
+  Highlight(*m_RebornShinning, GameEntry::RebronMgr().CanAffordNextLevel());
   m_MarketingNotification->SetActive(GameEntry::MarketingMgr().GetActivityEnum() == MarketingEnum::None);
   m_DoubelAdNotification->SetActive(WantsDoubleIncomeHint());
+}
+
+void HUDAttention::OnClickYingxiao() {
+  const bool can_build = m_BuildShinning->IsShinning() && !GameEntry::GuideMgr().IsGuiding;
+  OpenOffice(can_build ? AdministrationFormType::Build : AdministrationFormType::Marketing);
+}
+
+void HUDAttention::OnClickShuju() { OpenOffice(AdministrationFormType::Statistics); }
+
+void HUDAttention::OnClickMarketingTipBtn() { OpenOffice(AdministrationFormType::Marketing, true); }
+
+void HUDAttention::OnClickGateTipBtn() {
+  if (HUDMenu::AcceptTap()) VisitGates();
+}
+
+void HUDAttention::OnClickLockerTipBtn() {
+  if (HUDMenu::AcceptTap()) VisitLockers();
 }
 
 void HUDAttention::OnClickADDouble() {

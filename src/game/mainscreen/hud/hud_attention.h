@@ -2,8 +2,6 @@
 // lockers holds the venue back, and the double income. The buttons that it marks lead straight there.
 #pragma once
 
-#include <string_view>
-
 #include "game/mainscreen/hud/hud_part.h"
 
 namespace fh {
@@ -19,6 +17,11 @@ class HUDAttention : public HUDPart {
   bool GetDoubleAdFingerActive() const { return m_DoubelAdNotification->IsActiveSelf(); }
 
  private:
+  void OnClickYingxiao();
+  void OnClickShuju();
+  void OnClickMarketingTipBtn();
+  void OnClickGateTipBtn();
+  void OnClickLockerTipBtn();
   void OnClickADDouble();
 
   Ref<ButtonShinning> m_RebornShinning;

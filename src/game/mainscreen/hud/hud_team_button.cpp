@@ -13,6 +13,7 @@
 #include "game/foundation/utilities/time_utility.h"
 #include "game/mainscreen/hud/hud_menu.h"
 #include "game/presentation/forms/ui_extension.h"
+#include "engine/ui/image.h"
 
 namespace fh {
 namespace {
@@ -40,8 +41,8 @@ bool CanTrainForFree(const SportTeamSetting& team) {
 }  // namespace
 
 void HUDTeamButton::Describe(Fields& fields) {
-  FIELD(lockedLook);
-  FIELD(openLook);
+  FIELD(teamLock);
+  FIELD(teamIcon);
   FIELD(m_SportTeamTip);
   FIELD(m_honorBtn);
   HANDLER(OnClickSportTeamBtn);
@@ -53,8 +54,8 @@ void HUDTeamButton::RefreshEverySecond() {
   const bool has_team = !Saved().Teams.empty();
   if (has_team || (first != nullptr && HasPlacesFor(*first))) Saved().IsOpen = true;
 
-  lockedLook->SetActive(!Saved().IsOpen);
-  openLook->SetActive(Saved().IsOpen);
+  teamLock->SetActive(!Saved().IsOpen);
+  teamIcon->SetGrey(!Saved().IsOpen);
   m_SportTeamTip->SetActive(has_team && (std::ranges::any_of(Saved().Teams, CanTrainForFree) ||
                                          std::ranges::any_of(offered, CanHire)));
   m_honorBtn->SetActive(Saved().IsShowHonor);

@@ -6,6 +6,8 @@
 
 namespace fh {
 
+class Image;
+
 class HUDTeamButton : public HUDPart {
  public:
   void Describe(Fields& fields) override;
@@ -14,8 +16,8 @@ class HUDTeamButton : public HUDPart {
  private:
   void OnClickSportTeamBtn();
 
-  Ref<Object> lockedLook;
-  Ref<Object> openLook;
+  Ref<Object> teamLock;
+  Ref<Image> teamIcon;
   Ref<Object> m_SportTeamTip;
   Ref<Object> m_honorBtn;
 };

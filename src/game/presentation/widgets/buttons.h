@@ -1,14 +1,14 @@
-// The forms' buttons. Their state tints every graphic, but for particles, that was below them when they were
-// created. A listener ends with its owner.
+// The forms' buttons. Their state tints every graphic that was below them when they were created. A listener
+// ends with its owner.
 #pragma once
 
 #include <vector>
 
 #include "engine/ui/controls/button.h"
-#include "game/presentation/widgets/ui_particle_system.h"
 
 namespace fh {
 
+class ParticleSystem;
 class Text;
 
 // What the buttons share, on top of the control that they are.
@@ -22,9 +22,8 @@ class GameButton : public Control {
   virtual Signal<>& OnClick() = 0;
 
   void OnCreate() override {
-    for (Graphic* graphic : this->GetObject().template GetAllInChildren<Graphic>()) {
-      if (dynamic_cast<UIParticleSystem*>(graphic) == nullptr) m_Graphics.emplace_back(graphic);
-    }
+    for (Graphic* graphic : this->GetObject().template GetAllInChildren<Graphic>())
+      m_Graphics.emplace_back(graphic);
   }
 
  protected:

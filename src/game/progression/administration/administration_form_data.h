@@ -10,13 +10,13 @@ enum class AdministrationFormType { Build, Marketing, Statistics };
 struct AdministrationFormData : Reference {
   AdministrationFormType FormType = AdministrationFormType::Build;
   // The marketing tab points at its level button.
-  bool ShowMarketingTip = false;
+  bool ShowMarketingTipImage = false;
 
   static Pooled<AdministrationFormData> Create(AdministrationFormType formType,
                                                bool showMarketingTip = false) {
     auto data = ReferencePool::Acquire<AdministrationFormData>();
     data->FormType = formType;
-    data->ShowMarketingTip = showMarketingTip;
+    data->ShowMarketingTipImage = showMarketingTip;
     return data;
   }
 };
