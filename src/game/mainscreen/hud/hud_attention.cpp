@@ -10,12 +10,12 @@
 #include "game/mainscreen/ads/ad_mgr_component.h"
 #include "game/mainscreen/hud/hud_form.h"
 #include "game/mainscreen/hud/hud_menu.h"
-#include "game/presentation/forms/ui_extension.h"
-#include "game/progression/marketing/marketing_mgr_component.h"
-#include "game/progression/rebirth/rebron_mgr_component.h"
 #include "game/mainscreen/hud/shortcuts.h"
+#include "game/presentation/forms/ui_extension.h"
 #include "game/presentation/widgets/button_effects.h"
 #include "game/progression/administration/administration_form_data.h"
+#include "game/progression/marketing/marketing_mgr_component.h"
+#include "game/progression/rebirth/rebron_mgr_component.h"
 
 namespace fh {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/image.h"
 #include "game/foundation/localization/localization_mgr_component.h"
 #include "game/foundation/registry/game_entry.h"
 #include "game/foundation/settings/common_setting.h"
@@ -13,7 +14,6 @@
 #include "game/foundation/utilities/time_utility.h"
 #include "game/mainscreen/hud/hud_menu.h"
 #include "game/presentation/forms/ui_extension.h"
-#include "engine/ui/image.h"
 
 namespace fh {
 namespace {

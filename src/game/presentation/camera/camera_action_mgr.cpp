@@ -7,6 +7,7 @@
 #include "engine/ui/event_system.h"
 #include "game/foundation/registry/game_entry.h"
 #include "game/foundation/tables/data_table_mgr_component.h"
+#include "game/mainscreen/hud/hud_form.h"
 #include "game/presentation/camera/camera_focus_info.h"
 #include "game/presentation/taps/event_system_component.h"
 
