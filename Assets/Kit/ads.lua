@@ -5,12 +5,12 @@ local ui = require "Kit.ui"
 
 local ads = {}
 
--- The video icon, struck out.
+-- An advertisement, struck out.
 local RED = ui.theme.tones.red.bottom
 ads.no_ads = {
-  { ui.sprites.video, size = 62 },
+  { { text = "AD", ink = { color = ui.theme.ink } }, size = 64 },
   { ui.sprites.round { color = "#ffffff00", outline = 10, outlineColor = RED }, size = 100 },
-  { ui.sprites.round { color = RED }, size = { 90, 10 }, rot = -45 },
+  { ui.sprites.round { color = RED }, size = { 90, 8 }, rot = -45 },
 }
 
 -- Covers a button while no video is ready. It lets presses through, so that the player is told why.

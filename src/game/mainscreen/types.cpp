@@ -1,8 +1,10 @@
 #include "game/mainscreen/types.h"
 
 #include "game/mainscreen/ads/ad_buttons.h"
+#include "game/mainscreen/ads/ad_form.h"
 #include "game/mainscreen/ads/ad_mgr_component.h"
 #include "game/mainscreen/ads/double_ad_button.h"
+#include "game/mainscreen/ads/remove_ad_form.h"
 #include "game/mainscreen/host/ads_mgr.h"
 #include "game/mainscreen/hud/cross_promotion_button.h"
 #include "game/mainscreen/hud/hud_attention.h"
@@ -28,6 +30,7 @@ void AddMainScreenTypes() {
                       HUDSevenDays, HUDSpectatorButton, HUDTeamButton, HUDTipBanner>();
   ComponentTypes::Add<AdCanWatchButtonAnimation, AdWaitingButton, AdWaitingClaimButton,
                       AdWaitingClaimMaxButton, DoubleAdButton>();
+  ComponentTypes::Add<ADForm, BuyRemoveADPanel, RemoveADForm>();
 }
 
 }  // namespace fh

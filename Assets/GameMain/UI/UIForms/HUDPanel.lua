@@ -15,7 +15,7 @@ local function dot(name) return ui.badge { bind = name, active = false, offset =
 
 local function edge_column(side, children)
   local inward = side == "left" and MARGIN or -MARGIN
-  return ui.column(node.with({ anchor = "top-" .. side, offset = { inward, -theme.top_bar - 4 }, gap = 18,
+  return ui.column(node.with({ anchor = "top-" .. side, offset = { inward, -theme.top_bar - 4 }, gap = 20,
     align = "center" }, children))
 end
 
@@ -41,11 +41,12 @@ local rewards = edge_column("left", {
 })
 
 local offers = edge_column("right", {
-  hud.timed_button { bind = "m_btnOnePlus", on = "BtnOnePlus", icon = "🛍", tone = "pink", active = false,
+  hud.timed_button { bind = "m_btnOnePlus", on = "BtnOnePlus", icon = "🎁", tone = "pink", active = false,
     time = "m_btnOnePlusText", image = { motion = "wiggle" } },
   hud.timed_button { bind = "m_ChuangYeObj", on = "BtnChuangYe", icon = "🚀", tone = "pink", active = false,
     time = "m_ChuangYeTime", image = { motion = "wiggle" } },
-  edge { bind = "m_SpecialDiscountBtn", on = "OnClickSpecialDiscount", icon = "🗽", key = "HudStatue" },
+  edge { bind = "m_SpecialDiscountBtn", on = "OnClickSpecialDiscount", icon = "🗽", key = "HudStatue",
+    image = { grey = true, color = { 1.6, 1.15, 0.2 } } },
   edge { bind = "m_SantaClausBtnObj", on = "OnClickSantaClausBtn", icon = "🎅", key = "HudSanta" },
   edge { on = "OnClickManagerBtn", icon = "🤵", key = "HudManager" },
   edge { on = "OnClickRemoveADBtn", icon = ads.no_ads, key = "HudNoAds" },
@@ -126,7 +127,7 @@ local dock = ui.row { name = "Dock", gap = 6, align = "end", padding = { 12, 0, 
     ui.icon { "🔒", bind = "teamLock", size = 36, anchor = "top-right", offset = { 2, 6 } },
   },
   dock_button { on = "OnClickCardButton", icon = "🃏", key = "HudCards" },
-  dock_button { on = "OnClickShopBtn", icon = "🛒", key = "HudShop", dot "m_BoxRedPoint" },
+  dock_button { on = "OnClickShopBtn", icon = "🏪", key = "HudShop", dot "m_BoxRedPoint" },
 }
 
 local tip_banner = ui.row { bind = "m_TipCanvasGroup", anchor = "top", offset = { 0, -theme.top_bar - 16 },
@@ -150,7 +151,7 @@ return ui.form {
     { "CrossPromotionButton" },
   },
 
-  ui.icon_button { on = "OnClickSettingBtn", icon = "⚙", tone = "navy", anchor = "top-right",
+  ui.icon_button { on = "OnClickSettingBtn", icon = "⚙", tone = "white", share = 0.66, anchor = "top-right",
     offset = { -MARGIN - 2, -MARGIN } },
   rewards,
   offers,

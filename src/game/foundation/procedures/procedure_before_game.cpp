@@ -14,6 +14,7 @@
 #include "game/foundation/settings/sport_settings.h"
 #include "game/goals/maintasks/main_task_mgr.h"
 #include "game/presentation/forms/ui_extension.h"
+#include "game/progression/offline/offline_mgr_component.h"
 
 namespace fh {
 namespace {
@@ -46,7 +47,8 @@ void LastUpdate() {
 
   Loading::Show(LoadingStep::kDone);
   // The base forms, then the camera's area.
-  for (const UIFormId form : {UIFormId::AlwaysPanel, UIFormId::HUDPanel}) OpenUIForm(form);
+  for (const UIFormId form : {UIFormId::AlwaysBg, UIFormId::AlwaysPanel, UIFormId::HUDPanel})
+    OpenUIForm(form);
 
   ResetDataNodes();
   Log::Info("ProcedureBeforeGame.LastUpdate over!");
@@ -67,6 +69,8 @@ Routine ProcedureBeforeGame::Run() {
 
   co_await RebuildVenue();
   LastUpdate();
+  co_await WaitForForms();
+  GameEntry::OfflineMgr().ShowProfit();
   co_await WaitForForms();
 
   GameMainStopwatch::Stop("BeforeGame加载");

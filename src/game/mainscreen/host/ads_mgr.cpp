@@ -12,6 +12,7 @@
 #include "game/foundation/tables/ad_report_row.h"
 #include "game/foundation/tables/data_table_extension.h"
 #include "game/mainscreen/ads/ad_mgr_component.h"
+#include "game/presentation/dialogs/dialog_data.h"
 #include "game/presentation/forms/ui_extension.h"
 
 namespace fh {
@@ -53,6 +54,7 @@ void AdsMgr::ShowReward(std::string video_tag, Referable* owner, Action success,
   TAEventPropertie(kFunnelEvent, {{"ad_pos_click", video_tag}});
   if (!IsReadyReward()) {
     PlaySound(SoundId::Click);
+    OpenUIForm(UIFormId::Tip, TipFormData::Create(GameEntry::LocalizationMgr().GetString("ADError")));
     return;
   }
   pending_ = PendingVideo{video_tag, owner, std::move(success), std::move(fail), record_video};

@@ -13,6 +13,7 @@
 #include "game/foundation/tables/team_rows.h"
 #include "game/foundation/utilities/time_utility.h"
 #include "game/mainscreen/hud/hud_menu.h"
+#include "game/presentation/dialogs/dialog_data.h"
 #include "game/presentation/forms/ui_extension.h"
 
 namespace fh {
@@ -65,7 +66,8 @@ void HUDTeamButton::OnClickSportTeamBtn() {
   if (Saved().IsOpen) {
     HUDMenu::Open(UIFormId::SportTeam);
   } else {
-    HUDMenu::AcceptTap();
+    HUDMenu::Open(UIFormId::Tip,
+                  TipFormData::Create(GameEntry::LocalizationMgr().GetString("UnlockSportTeamInfo")));
   }
 }
 

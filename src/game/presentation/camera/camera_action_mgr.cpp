@@ -20,8 +20,6 @@ constexpr Rect kHalfRect{0, 0.5f, 1, 1};
 constexpr float kArrivalDistance = 0.1f;
 constexpr double kBusFocusSeconds = 5;
 
-bool IsMainScreenShowing() { return true; }
-
 }  // namespace
 
 void CameraActionMgr::Describe(Fields& fields) {
@@ -109,7 +107,7 @@ void CameraActionMgr::ResetCameraArea() {
 }
 
 bool CameraActionMgr::IsInView(Vec3 worldPos) const {
-  if (!IsMainScreenShowing()) return false;
+  if (!HUDForm::IsShown()) return false;
   const Vec3 point = m_Camera->WorldToViewportPoint(worldPos);
   return point.z > 0 && kAllRect.Contains(point);
 }
@@ -133,7 +131,7 @@ void CameraActionMgr::Update() {
 }
 
 bool CameraActionMgr::TakesInput() const {
-  return CanInput && !isFocus && (SucaiForm::IsTestSucai() || IsMainScreenShowing());
+  return CanInput && !isFocus && (SucaiForm::IsTestSucai() || HUDForm::IsShown());
 }
 
 // The focus moves by the stretch of ground that the finger has crossed, so that ground stays under the
