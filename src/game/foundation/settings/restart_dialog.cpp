@@ -1,5 +1,6 @@
 #include "game/foundation/settings/restart_dialog.h"
 
+#include "engine/core/log.h"
 #include "engine/host/application.h"
 #include "framework/forms/ui_component.h"
 #include "game/foundation/localization/localization_mgr_component.h"
@@ -7,17 +8,27 @@
 #include "game/goals/tutorial/guide_mgr_component.h"
 #include "game/presentation/dialogs/dialog_data.h"
 #include "game/presentation/forms/ui_extension.h"
+#include "game/presentation/taps/event_system_component.h"
 
 namespace fh {
+namespace {
+
+void QuitGame() {
+  Log::Info("Quit Game!!!!");
+  Application::Quit();
+}
+
+}  // namespace
 
 void ShowRestartDialog() {
   GameEntry::UI().CloseAllLoadingUIForms();
   GameEntry::UI().CloseAllLoadedUIForms();
   GameEntry::GuideMgr().Stop();
+  EventSystemComponent::Instance()->SetActive(true);
   const LocalizationMgrComponent& texts = GameEntry::LocalizationMgr();
   OpenUIForm(UIFormId::SystemSure,
              SureFormData::Create(texts.GetString("Errorrestart1"), texts.GetString("Errorrestart2"),
-                                  texts.GetString("Errorrestart3"), "", Application::Quit));
+                                  texts.GetString("Errorrestart3"), "", QuitGame));
 }
 
 }  // namespace fh
