@@ -24,7 +24,8 @@ local function pill(color, x, y, width, height, style)
 end
 
 local function polygon(points, color, x, y, size, turn)
-  return picture({ points = points, ink = { color = color } }, x, y, size, size, { rot = { 0, 0, turn or 0 } })
+  local sprite = { points = points, ink = { color = color } }
+  return picture(sprite, x, y, size, size, { rot = { 0, 0, turn or 0 } })
 end
 
 local function group(name, x, y, scale)
@@ -89,7 +90,7 @@ local function stadium()
     pill("#1d6b3a50", 0, -84, 640, 60), floodlight(-240), floodlight(240))
   local flag_colors = { CORAL, GOLD, "#3aa0ff" }
   for index = -2, 2 do
-    local x, y = index * 84, 176 - index * index * 8
+    local x, y = index * 84, 186 - index * index * 5
     add(stadium, pill(NAVY, x, y - 30, 5, 90),
       polygon({ { -50, 34 }, { 50, 0 }, { -50, -34 } }, flag_colors[index % 3 + 1], x + 22, y, 40))
   end
@@ -123,7 +124,7 @@ local title = { name = "Title", pos = { 0, 420, 0 }, rot = { 0, 0, 3 },
   components = {
     { "RectTransform", width = 720, height = 200 },
     { "Text", text = "Fieldhouse", size = 122, minSize = 80, weight = "heavy",
-      ink = { color = WHITE, bottom = GOLD, outline = 10, outlineColor = NAVY, lip = 10 } },
+      ink = { color = WHITE, bottom = GOLD, outline = 11, outlineColor = NAVY, lip = 4 } },
   },
 }
 
@@ -133,14 +134,17 @@ local function stars()
     local radius, angle = corner % 2 == 0 and 50 or 25, corner * math.pi / 5
     points[#points + 1] = { radius * math.sin(angle), radius * math.cos(angle) }
   end
-  local star = { points = points, ink = { color = "#fff08a", bottom = "#ffb52e", outline = 7, outlineColor = NAVY } }
-  return add(group("Stars", 0, 535), picture(star, -84, -8, 54), picture(star, 0, 8, 78), picture(star, 84, 0, 54))
+  local star = { points = points,
+    ink = { color = "#fff08a", bottom = "#ffb52e", outline = 7, outlineColor = NAVY } }
+  return add(group("Stars", 0, 535),
+    picture(star, -84, -8, 54), picture(star, 0, 8, 78), picture(star, 84, 0, 54))
 end
 
 local function stretched(name, inset, image)
   return { name = name,
     components = {
-      { "RectTransform", anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, width = -2 * inset, height = -2 * inset },
+      { "RectTransform", anchorMin = { 0, 0 }, anchorMax = { 1, 1 },
+        width = -2 * inset, height = -2 * inset },
       image,
     },
   }
@@ -165,7 +169,8 @@ return {
   },
   band("Sky", 0.4, 1, "#2b8ef0", "#bfeaff", 0),
   sun(),
-  cloud(-280, 270, 0.9), cloud(300, 590, 0.8), cloud(-250, 740, 1.1), cloud(640, 330, 1.2), cloud(-760, 500, 1.3),
+  cloud(-280, 270, 0.9), cloud(300, 590, 0.8), cloud(-250, 740, 1.1),
+  cloud(640, 330, 1.2), cloud(-760, 500, 1.3),
   hills(),
   band("Lawn", -0.1, 0.5, "#7fd95e", "#2fa04d", HORIZON - 30),
   stadium(),

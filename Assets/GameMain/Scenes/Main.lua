@@ -56,7 +56,8 @@ local managers = { name = "Managers",
   -- Presentation.
   service("UISprites", require "Kit.ui.shared_sprites"),
   { name = "PoolMgr", components = { { "PoolMgr", itemPool = { "ItemMoneyAdd" } } }, ui.money_pop_up() },
-  { name = "EventSystem", components = { { "EventSystem" }, { "EventSystemComponent", _eventSystem = "." } } },
+  { name = "EventSystem",
+    components = { { "EventSystem" }, { "EventSystemComponent", _eventSystem = "." } } },
   service "RaycasterMgrComponent",
 
   -- Sports.

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "engine/core/json.h"
+#include "engine/host/application.h"
 #include "engine/preferences/preference_file.h"
 #include "game/foundation/registry/game_entry.h"
 #include "game/foundation/settings/common_setting.h"
@@ -93,10 +94,12 @@ TEST_P(DamagedSave, StopsStartUpNamesTheKeyAndIsNotOverwritten) {
   const PreferenceFile::Entries before = WholeProfile();
   errors.Expect(fmt::format("Data load error：'{}' in {}", GetParam().key, profile.Path()));
   Launch();
-  Wait(3);
+  ASSERT_TRUE(WaitForForm("SystemSure"));
   EXPECT_FALSE(IsPlaying());
   Away(600);
   Settings().Save(true);
+  Tap("SystemSure/OnClickOK");
+  EXPECT_TRUE(Application::IsQuitRequested());
   Quit();
   EXPECT_EQ(WholeProfile(), before);
 }
@@ -124,6 +127,8 @@ TEST_F(Saving, AnInvalidStateIsNeverWrittenAndEndsSaving) {
   Settings().Save();
   Settings().Tennis.m_TimeLv = 1;
   Settings().Save(true);
+  ASSERT_TRUE(WaitForForm("SystemSure"));
+  EXPECT_THAT(OpenFormNames(), testing::ElementsAre("SystemSure"));
   Quit();
   EXPECT_EQ(Stored().Common.diamond, 0);
 }

@@ -80,6 +80,26 @@ TEST_F(StartUp, EachDayCountsOnceHoweverOftenTheGameStarts) {
   EXPECT_NEAR(Settings().Common.GameSeconds, 8, 0.2);
 }
 
+TEST_F(StartUp, TheRatingPromptIsRaisedFiveMinutesAfterBaseballIsFoundBuilt) {
+  options.fps = 5;
+  Start();
+  Wait(10);
+  Settings().SportGroup.m_OpenedSports = {SportEnum::Arrow, SportEnum::Basketball, SportEnum::Baseball};
+  Wait(299);
+  EXPECT_FALSE(Settings().Common.IsSHowFiveStar);
+  Wait(4);
+  EXPECT_TRUE(Settings().Common.IsSHowFiveStar);
+}
+
+TEST_F(StartUp, TheStateOfTheVenueIsReportedOnce) {
+  Stored().Common.goldcoin = 12345;
+  Stored().Golf.m_Lv = 7;
+  Start();
+  EXPECT_THAT(AnalyticsEvents("gt_init_info"),
+              testing::ElementsAre(R"({"birth_lev":"0","coin_left":"12.35k","diamond_left":"0","door_lev":"1",)"
+                                   R"("locker_lev":"1","last_gym_name":"Arrow","gym_lev":"1,1,1,1,1,1,1,7,1,1"})"));
+}
+
 TEST_F(StartUp, TheMusicPlaysStopsForAVideoAndComesBack) {
   Start();
   const std::string music = AssetUtility::GetSoundAsset("JingleBells");

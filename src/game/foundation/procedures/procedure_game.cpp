@@ -1,5 +1,6 @@
 #include "game/foundation/procedures/procedure_game.h"
 
+#include "engine/time/time.h"
 #include "framework/data_nodes/data_node_component.h"
 #include "game/foundation/loading/loading.h"
 #include "game/foundation/procedures/game_main_stopwatch.h"
@@ -17,14 +18,15 @@
 #include "game/mainscreen/host/ads_mgr.h"
 #include "game/mainscreen/notifications/notification_mgr_component.h"
 #include "game/mainscreen/popups/pop_form_mgr_component.h"
+#include "game/presentation/forms/back_key_listener.h"
+#include "game/presentation/forms/ui_form_id.h"
 #include "game/presentation/taps/event_system_component.h"
 
 namespace fh {
 namespace {
 
 constexpr float kTickSeconds = 1;
-
-void SwitchInputOn() { EventSystemComponent::Instance()->SetActive(true); }
+constexpr double kRatingWaitSeconds = 300;
 
 void StartSound() {
   PlayBackgroundMusic();
@@ -63,16 +65,31 @@ void ClampSportLevels() {
 
 void ProcedureGame::OnEnter() {
   GameMainStopwatch::Start();
-  SwitchInputOn();
+  // Visitors, queues, traffic, the investor and the fast-exercise offer.
+
+  // Input: the camera's, then touch.
+  EventSystemComponent::Instance()->SetActive(true);
+
+  // The tutorial, then the gates.
+
+  BackKeyListener::SetIsEnable(true);
   StartSound();
   ReportStart();
   Loading::Destroy();
+
+  // The timed match.
+
   GameEntry::PopFormMgr().StartCheckPopForms();
   GameEntry::NotificationMgr().RefreshNotification(false);
   GameEntry::SettingMgr().AutoSave();
-  GameMainStopwatch::Stop("游戏设置");
 
+  // The teams' schedule, then the famous athletes.
+
+  GameMainStopwatch::Stop("游戏设置");
   GameEntry::DataNode().SetData(Constant::ProcedureRunnigData::GameIsLoaded, true);
+
+  // Spectators, the starter pack's and the sign-in's pop-ups, the bodybuilding star, the build markers.
+
   GameEntry::AdMgr().InitInterTime();
   ClampSportLevels();
 }
@@ -85,6 +102,18 @@ void ProcedureGame::OnUpdate(float elapseSeconds, float) {
   Tick();
 }
 
-void ProcedureGame::Tick() { GameEntry::SettingMgr().SevenActivity.CountLogin(); }
+void ProcedureGame::Tick() {
+  AskForRatingWhenDue();
+  GameEntry::SettingMgr().SevenActivity.CountLogin();
+}
+
+void ProcedureGame::AskForRatingWhenDue() {
+  SettingMgrComponent& settings = GameEntry::SettingMgr();
+  if (settings.Common.IsSHowFiveStar || !settings.SportGroup.IsOpened(SportEnum::Baseball)) return;
+  if (!fiveStarTime) fiveStarTime = Time::Now();
+  if (Time::Now() - *fiveStarTime <= kRatingWaitSeconds) return;
+  settings.Common.IsSHowFiveStar = true;
+  GameEntry::PopFormMgr().PushForm(UIFormId::FiveStar);
+}
 
 }  // namespace fh
