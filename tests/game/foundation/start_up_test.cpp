@@ -95,9 +95,10 @@ TEST_F(StartUp, TheStateOfTheVenueIsReportedOnce) {
   Stored().Common.goldcoin = 12345;
   Stored().Golf.m_Lv = 7;
   Start();
-  EXPECT_THAT(AnalyticsEvents("gt_init_info"),
-              testing::ElementsAre(R"({"birth_lev":"0","coin_left":"12.35k","diamond_left":"0","door_lev":"1",)"
-                                   R"("locker_lev":"1","last_gym_name":"Arrow","gym_lev":"1,1,1,1,1,1,1,7,1,1"})"));
+  EXPECT_THAT(
+      AnalyticsEvents("gt_init_info"),
+      testing::ElementsAre(R"({"birth_lev":"0","coin_left":"12.35k","diamond_left":"0","door_lev":"1",)"
+                           R"("locker_lev":"1","last_gym_name":"Arrow","gym_lev":"1,1,1,1,1,1,1,7,1,1"})"));
 }
 
 TEST_F(StartUp, TheMusicPlaysStopsForAVideoAndComesBack) {
