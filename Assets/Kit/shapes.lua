@@ -149,18 +149,21 @@ end
 -- At chance places between two corners { x, z }, turned and sized by chance, and `gap` (2) or more apart. Fewer
 -- come when there is no room.
 function shapes.scatter(count, corner, opposite, thing, gap)
+  gap = gap or 2
   local triesEach = 20
   local places, group = {}, {}
   local function isFree(place)
     for _, other in ipairs(places) do
-      if shapes.span(place, other) < (gap or 2) then return false end
+      local x, z = place[1] - other[1], place[2] - other[2]
+      if x * x + z * z < gap * gap then return false end
     end
     return true
   end
   for _ = 1, count * triesEach do
     local place = { corner[1] + (opposite[1] - corner[1]) * math.random(),
       corner[2] + (opposite[2] - corner[2]) * math.random() }
-    if #places < count and isFree(place) then
+    if #places == count then break end
+    if isFree(place) then
       places[#places + 1] = place
       group[#places] = shapes.at(place, made(thing, #places), math.random(0, 359), 0.85 + 0.3 * math.random())
     end
