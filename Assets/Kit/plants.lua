@@ -1,11 +1,13 @@
--- Trees, bushes and flowers. Each function returns shapes that stand on the origin; Kit.props offers them too.
+-- Trees, bushes and flowers. Each function returns shapes that stand on the origin; Kit.props offers them
+-- too.
 local c = require "Kit.palette"
 local s = require "Kit.shapes"
 
 local plants = {}
 
 local function trunk(radius, height, color)
-  return s.cylinder { radius = radius, topRadius = radius * 0.65, height = height, sides = 5, color = color or c.bark }
+  return s.cylinder { radius = radius, topRadius = radius * 0.65, height = height, sides = 5,
+    color = color or c.bark }
 end
 
 -- A faceted ball of leaves, dark below and sunlit above.
@@ -71,11 +73,13 @@ function plants.palm(options)
     local rib, tip = { 0, 0.6, 1.05 }, { 0, -0.35 + i % 2 * 0.35, 2.25 }
     local edge = { 0.5, 0.3, 1.1 }
     return { shadow = "hull", color = i % 2 == 0 and color or c.mix(color, c.lightLeaf),
-      s.mirror_x { s.sheet { points = { { 0, 0, 0 }, rib, edge } }, s.sheet { points = { rib, tip, edge } } } }
+      s.mirror_x { s.sheet { points = { { 0, 0, 0 }, rib, edge } },
+        s.sheet { points = { rib, tip, edge } } } }
   end
   local stem = { { 0, 0, 0 }, { 0.05, 1.1, 0 }, { 0.2, 2.2, 0 }, { 0.45, 3.3, 0 }, { 0.8, 4.4, 0 } }
   return {
-    s.tube { points = stem, radius = 0.26, endRadius = 0.15, sides = 5, color = c.wood, stripe = c.shade(c.wood, 0.12) },
+    s.tube { points = stem, radius = 0.26, endRadius = 0.15, sides = 5, color = c.wood,
+      stripe = c.shade(c.wood, 0.12) },
     s.at(stem[#stem], {
       s.around(7, 0, frond),
       s.sphere { pos = { 0, -0.15, 0 }, radius = 0.32, sides = 5, rings = 3, color = c.darkWood },
@@ -112,7 +116,8 @@ function plants.hedge(options)
   return s.at(s.between(options.from, options.to, 0.5), {
     shadow = "hull",
     s.row(pieces, { (step - length) / 2, 0 }, { (length - step) / 2, 0 }, function(i)
-      return s.box { size = { step + 0.2, (options.height or 0.95) + i % 2 * 0.06, (options.width or 0.8) + i % 2 * 0.04 },
+      return s.box { size = { step + 0.2, (options.height or 0.95) + i % 2 * 0.06,
+        (options.width or 0.8) + i % 2 * 0.04 },
         bevel = 0.2, color = c.shade(color, 0.1), fade = c.mix(color, c.lightLeaf, 0.3 + i % 2 * 0.12) }
     end),
   }, yaw)
@@ -129,7 +134,8 @@ end
 function plants.flowers(options)
   local color = options and options.color or c.pink
   return {
-    s.dome { radius = { 0.45, 0.26, 0.45 }, sides = 5, rings = 2, color = c.darkLeaf, fade = c.leaf, shadow = false },
+    s.dome { radius = { 0.45, 0.26, 0.45 }, sides = 5, rings = 2, color = c.darkLeaf, fade = c.leaf,
+      shadow = false },
     s.around(3, 0.23, function(i) return s.at({ 0, 0.2 + i * 0.035, 0 }, blossom(color, 0.17)) end),
   }
 end
@@ -141,7 +147,8 @@ function plants.flower_bed(options)
   local columns, rows = math.max(1, (size[1] - 0.2) // 0.5), math.max(1, (size[2] - 0.2) // 0.5)
   return {
     s.box { size = { size[1], 0.28, size[2] }, bevel = 0.07, color = options.edge or c.kerb },
-    s.box { pos = { 0, 0.25, 0 }, size = { size[1] - 0.3, 0.16, size[2] - 0.3 }, taper = 0.92, color = c.darkLeaf,
+    s.box { pos = { 0, 0.25, 0 }, size = { size[1] - 0.3, 0.16, size[2] - 0.3 }, taper = 0.92,
+      color = c.darkLeaf,
       shadow = false },
     s.grid(columns, rows, { (size[1] - 0.35) / columns, (size[2] - 0.35) / rows }, function(column, row)
       local place = { (row % 2 - 0.5) * 0.1, 0.44 + (column + row) % 2 * 0.07, (column % 2 - 0.5) * 0.1 }
@@ -167,7 +174,8 @@ function plants.rock(options)
     return s.dome { pos = pos, radius = radius, sides = 5, rings = 2, rough = radius[1] * 0.13, color = color,
       fade = c.tint(color) }
   end
-  return { shadow = "hull", boulder({ 0, -0.12, 0 }, { 0.75, 0.75, 0.6 }), boulder({ 0.6, -0.1, 0.4 }, { 0.4, 0.4, 0.35 }) }
+  return { shadow = "hull", boulder({ 0, -0.12, 0 }, { 0.75, 0.75, 0.6 }),
+    boulder({ 0.6, -0.1, 0.4 }, { 0.4, 0.4, 0.35 }) }
 end
 
 return plants

@@ -1,7 +1,8 @@
--- What fills the gaps of the venue: the furniture below, and all of Kit.plants and Kit.structures. Each function
--- takes a table of options, which may mostly be left out, and returns shapes that stand on the origin and face +z:
+-- What fills the gaps of the venue: the furniture below, and all of Kit.plants and Kit.structures. Each
+-- function takes a table of options, which may mostly be left out, and returns shapes that stand on the
+-- origin and face +z:
 --
---   s.model { s.at({ 4, -2 }, props.bench(), 90), s.row(5, { 0, 0 }, { 20, 0 }, props.tree { color = c.blossom }) }
+--   s.model { s.at({ 4, -2 }, props.bench(), 90), s.row(5, { 0, 0 }, { 20, 0 }, props.tree()) }
 local c = require "Kit.palette"
 local s = require "Kit.shapes"
 
@@ -22,9 +23,11 @@ end
 function props.lamp(options)
   local color = options and options.color or c.navy
   return {
-    s.lathe { profile = { { 0.22, 0 }, { 0.17, 0.45 }, { 0.08, 0.6 }, { 0.06, 2.85 } }, sides = 5, color = color },
+    s.lathe { profile = { { 0.22, 0 }, { 0.17, 0.45 }, { 0.08, 0.6 }, { 0.06, 2.85 } }, sides = 5,
+      color = color },
     { shadow = "hull",
-      s.box { pos = { 0, 2.8, 0 }, size = { 0.28, 0.52, 0.28 }, taper = 1.6, color = c.gold, fade = c.lamplight,
+      s.box { pos = { 0, 2.8, 0 }, size = { 0.28, 0.52, 0.28 }, taper = 1.6, color = c.gold,
+        fade = c.lamplight,
         glow = true },
       s.box { pos = { 0, 3.32, 0 }, size = { 0.52, 0.24, 0.52 }, taper = 0.15, color = color } },
   }
@@ -35,10 +38,12 @@ function props.street_lamp(options)
   local color = options and options.color or c.slate
   return {
     pole(0.18, 0.8, color),
-    s.tube { points = { { 0, 0.8, 0 }, { 0, 4.4, 0 }, { 0, 4.9, 0.35 }, { 0, 5, 1 } }, radius = 0.09, endRadius = 0.06,
+    s.tube { points = { { 0, 0.8, 0 }, { 0, 4.4, 0 }, { 0, 4.9, 0.35 }, { 0, 5, 1 } }, radius = 0.09,
+      endRadius = 0.06,
       color = color },
     s.box { pos = { 0, 4.92, 1.3 }, size = { 0.42, 0.17, 0.85 }, taper = 0.7, color = color },
-    s.box { pos = { 0, 4.72, 1.32 }, size = { 0.3, 0.2, 0.6 }, taper = 1.35, color = c.lamplight, glow = true },
+    s.box { pos = { 0, 4.72, 1.32 }, size = { 0.3, 0.2, 0.6 }, taper = 1.35, color = c.lamplight,
+      glow = true },
   }
 end
 
@@ -92,7 +97,8 @@ function props.bin(options)
   return {
     shadow = "hull",
     s.cylinder { radius = 0.27, topRadius = 0.33, height = 0.75, sides = 7, color = color },
-    s.cylinder { pos = { 0, 0.75, 0 }, radius = 0.38, topRadius = 0.22, height = 0.16, sides = 7, color = c.white,
+    s.cylinder { pos = { 0, 0.75, 0 }, radius = 0.38, topRadius = 0.22, height = 0.16, sides = 7,
+      color = c.white,
       top = c.charcoal },
   }
 end
@@ -138,7 +144,8 @@ function props.banner(options)
     pole(0.08, height, c.white), knob(height + 0.05, 0.12, c.gold),
     s.box { pos = { 0, top, 0.08 }, size = { 1.1, 0.07, 0.07 }, color = c.gold },
     s.sheet { color = options.color or c.blue, points = {
-      { -0.48, top, 0.1 }, { 0.48, top, 0.1 }, { 0.48, hem, 0.1 }, { 0, hem - 0.35, 0.1 }, { -0.48, hem, 0.1 } } },
+      { -0.48, top, 0.1 }, { 0.48, top, 0.1 }, { 0.48, hem, 0.1 }, { 0, hem - 0.35, 0.1 },
+      { -0.48, hem, 0.1 } } },
     s.polygon { pos = { 0, (top + hem) / 2, 0.12 }, rot = { 90, 0, 0 }, outline = s.star(10, -0.34, -0.15),
       color = options.emblem or c.yellow, shadow = false },
   }
@@ -155,7 +162,8 @@ function props.bunting(options)
   local links = 6
   return {
     shadow = false,
-    s.tube { points = s.times(links + 1, function(i) return along((i - 1) / links) end), radius = 0.025, sides = 3,
+    s.tube { points = s.times(links + 1, function(i) return along((i - 1) / links) end), radius = 0.025,
+      sides = 3,
       color = c.white },
     s.times(count, function(i)
       return s.sheet { color = s.cycle(options.colors or c.festive, i), glow = true,
@@ -170,11 +178,13 @@ function props.parasol(options)
   local color = options.color or c.coral
   return {
     pole(0.05, 2.5, c.white), knob(2.82, 0.09, c.white),
-    s.lathe { profile = { { 1.4, 2.05 }, { 1.4, 2.2 }, { 0.8, 2.58 }, { 0, 2.78 } }, sides = 10, color = color,
+    s.lathe { profile = { { 1.4, 2.05 }, { 1.4, 2.2 }, { 0.8, 2.58 }, { 0, 2.78 } }, sides = 10,
+      color = color,
       stripe = options.stripe or c.white },
     options.table and { shadow = false,
       s.cylinder { pos = { 0, 0.7, 0 }, radius = 0.6, height = 0.08, sides = 8, color = c.white },
-      s.around(3, 1.05, s.cylinder { radius = 0.17, topRadius = 0.26, height = 0.45, sides = 6, color = c.white,
+      s.around(3, 1.05, s.cylinder { radius = 0.17, topRadius = 0.26, height = 0.45, sides = 6,
+        color = c.white,
         top = color }, 48) } or false,
   }
 end
@@ -197,14 +207,17 @@ function props.sign(options)
   options = options or {}
   local size, height, frame = options.size or { 2.2, 1.1 }, options.height or 2.2, options.frame or c.white
   return {
-    s.mirror_x(s.box { pos = { size[1] * 0.36, -0.1 }, size = { 0.14, height - 0.1, 0.14 }, color = c.shade(frame) }),
-    s.box { pos = { 0, height - size[2] - 0.1, 0 }, size = { size[1] + 0.2, size[2] + 0.2, 0.13 }, color = frame },
+    s.mirror_x(s.box { pos = { size[1] * 0.36, -0.1 }, size = { 0.14, height - 0.1, 0.14 },
+      color = c.shade(frame) }),
+    s.box { pos = { 0, height - size[2] - 0.1, 0 }, size = { size[1] + 0.2, size[2] + 0.2, 0.13 },
+      color = frame },
     s.panel { pos = { 0, height - size[2], 0.08 }, size = size, color = options.color or c.blue },
   }
 end
 
 -- The lit bars of the digits, clockwise from the top and then the middle one, and where each lies.
-local DIGITS = { [0] = "abcdef", "bc", "abdeg", "abcdg", "bcfg", "acdfg", "acdefg", "abc", "abcdefg", "abcdfg" }
+local DIGITS = { [0] = "abcdef", "bc", "abdeg", "abcdg", "bcfg", "acdfg", "acdefg", "abc", "abcdefg",
+  "abcdfg" }
 local BARS = { a = { 0, 0.86 }, b = { 0.21, 0.43 }, c = { 0.21, 0 }, d = { 0, 0 }, e = { -0.21, 0 },
   f = { -0.21, 0.43 }, g = { 0, 0.43 } }
 
@@ -232,7 +245,8 @@ function props.scoreboard(options)
     s.row(2, { 0.85, height - 1.5, 0.08 }, { -0.85, height - 1.5, 0.08 }, function(side)
       return {
         { scale = { 0.85, 0.85, 1 }, props.number { value = score[side] } },
-        s.panel { pos = { 0, 1.08, 0.02 }, size = { 1.1, 0.22 }, color = side == 1 and c.coral or c.cyan, glow = true },
+        s.panel { pos = { 0, 1.08, 0.02 }, size = { 1.1, 0.22 }, color = side == 1 and c.coral or c.cyan,
+          glow = true },
       }
     end),
   }
@@ -246,10 +260,13 @@ function props.fountain(options)
     endRadius = 0.1, sides = 3, color = spray, glow = true, shadow = false }
   return {
     { shadow = "hull", s.ring { radius = 2, width = 0.32, height = 0.5, sides = 12, color = stone } },
-    s.cone { pos = { 0, 0.33, 0 }, radius = 1.75, height = 0.03, sides = 12, color = c.water, fade = spray, shadow = false },
-    s.lathe { profile = { { 0.38, 0.3 }, { 0.2, 1 }, { 0.85, 1.25 }, { 0.85, 1.38 } }, sides = 8, color = stone },
+    s.cone { pos = { 0, 0.33, 0 }, radius = 1.75, height = 0.03, sides = 12, color = c.water, fade = spray,
+      shadow = false },
+    s.lathe { profile = { { 0.38, 0.3 }, { 0.2, 1 }, { 0.85, 1.25 }, { 0.85, 1.38 } }, sides = 8,
+      color = stone },
     s.disc { pos = { 0, 1.395, 0 }, radius = 0.7, sides = 8, color = c.water },
-    s.lathe { profile = { { 0.07, 1.4 }, { 0.1, 1.95 }, { 0.26, 2.12 }, { 0, 2.3 } }, sides = 5, color = spray, glow = true },
+    s.lathe { profile = { { 0.07, 1.4 }, { 0.1, 1.95 }, { 0.26, 2.12 }, { 0, 2.3 } }, sides = 5,
+      color = spray, glow = true },
     s.around(6, 0, jet),
   }
 end
@@ -273,7 +290,8 @@ function props.cone(options)
   return {
     s.box { size = { 0.44, 0.05, 0.44 }, color = color },
     s.cone { radius = 0.19, topRadius = 0.03, height = 0.6, sides = 6, color = color },
-    s.cone { pos = { 0, 0.25, 0 }, radius = 0.135, topRadius = 0.1, height = 0.14, sides = 6, color = c.white },
+    s.cone { pos = { 0, 0.25, 0 }, radius = 0.135, topRadius = 0.1, height = 0.14, sides = 6,
+      color = c.white },
   }
 end
 
@@ -283,8 +301,10 @@ function props.crate(options)
   local size, color = options.size or 0.9, options.color or c.lightWood
   return {
     s.box { size = size, color = c.shade(color, 0.12), top = color },
-    s.frame { pos = { 0, size + 0.012, 0 }, size = { size * 0.86, size * 0.86 }, width = size * 0.14, color = c.wood },
-    s.around(4, size / 2 + 0.012, s.panel { pos = { 0, size * 0.12, 0 }, size = { size * 0.76, size * 0.76 }, color = color }),
+    s.frame { pos = { 0, size + 0.012, 0 }, size = { size * 0.86, size * 0.86 }, width = size * 0.14,
+      color = c.wood },
+    s.around(4, size / 2 + 0.012, s.panel { pos = { 0, size * 0.12, 0 }, size = { size * 0.76, size * 0.76 },
+      color = color }),
   }
 end
 

@@ -16,7 +16,8 @@ local function made(thing, ...)
   return thing
 end
 
-for _, kind in ipairs { "box", "cylinder", "cone", "sphere", "dome", "ring", "torus", "lathe", "extrude", "tube",
+for _, kind in ipairs { "box", "cylinder", "cone", "sphere", "dome", "ring", "torus", "lathe", "extrude",
+  "tube",
   "sheet", "polygon", "polyline", "disc", "arc" } do
   shapes[kind] = function(keys)
     local shape = copy(keys)
@@ -26,7 +27,7 @@ for _, kind in ipairs { "box", "cylinder", "cone", "sphere", "dome", "ring", "to
   end
 end
 
--- Outlines ---------------------------------------------------------------------------------------------------
+-- Outlines --------------------------------------------------------------------------------------------------
 
 -- A rectangle round the origin, its corners rounded in `steps` (3) if it has a radius.
 function shapes.rectangle(width, depth, radius, steps)
@@ -43,7 +44,8 @@ function shapes.rectangle(width, depth, radius, steps)
   return outline
 end
 
--- `count` corners round the origin, the first on +z, taking the radii in turn: a star with two, else a polygon.
+-- `count` corners round the origin, the first on +z, taking the radii in turn: a star with two, else a
+-- polygon.
 function shapes.star(count, ...)
   local radii, outline = { ... }, {}
   for i = 0, count - 1 do
@@ -53,7 +55,7 @@ function shapes.star(count, ...)
   return outline
 end
 
--- Shapes made of others --------------------------------------------------------------------------------------
+-- Shapes made of others -------------------------------------------------------------------------------------
 
 -- Gives `keys`, without `size` and `corner`, the outline of a rectangle of size = { width, depth }.
 local function outlined(keys, name)
@@ -91,7 +93,7 @@ function shapes.panel(keys)
     shapes.patch(shape) }
 end
 
--- Placing ----------------------------------------------------------------------------------------------------
+-- Placing ---------------------------------------------------------------------------------------------------
 
 -- The thing at a place, turned by `yaw` degrees from +z towards +x, and scaled.
 function shapes.at(place, thing, yaw, scale)
@@ -126,7 +128,8 @@ end
 -- Evenly spaced, the first at `from` and the last at `to`; a single one stands midway.
 function shapes.row(count, from, to, thing, yaw)
   return shapes.times(count, function(i)
-    return shapes.at(shapes.between(from, to, count > 1 and (i - 1) / (count - 1) or 0.5), made(thing, i), yaw)
+    local amount = count > 1 and (i - 1) / (count - 1) or 0.5
+    return shapes.at(shapes.between(from, to, amount), made(thing, i), yaw)
   end)
 end
 
@@ -146,8 +149,8 @@ function shapes.around(count, radius, thing, start)
   end)
 end
 
--- At chance places between two corners { x, z }, turned and sized by chance, and `gap` (2) or more apart. Fewer
--- come when there is no room.
+-- At chance places between two corners { x, z }, turned and sized by chance, and `gap` (2) or more apart.
+-- Fewer come when there is no room.
 function shapes.scatter(count, corner, opposite, thing, gap)
   gap = gap or 2
   local triesEach = 20
@@ -178,13 +181,13 @@ function shapes.mirror_z(thing) return { thing, { scale = { 1, 1, -1 }, thing } 
 -- The item of a list for the number i, counting round and round.
 function shapes.cycle(list, i) return list[(i - 1) % #list + 1] end
 
--- Objects ----------------------------------------------------------------------------------------------------
+-- Objects ---------------------------------------------------------------------------------------------------
 
 local OBJECT_KEYS = { name = true, tag = true, layer = true, active = true, rot = true, scale = true }
 
--- An object with one mesh made of the shapes listed. It takes an object's keys, `children` for the objects below
--- it, and `material`; any other key is the mesh's. It throws shadows on y = 0 of its own space and has no faces
--- that look down, unless `shadow`, `ground` or `bottom` say otherwise.
+-- An object with one mesh made of the shapes listed. It takes an object's keys, `children` for the objects
+-- below it, and `material`; any other key is the mesh's. It throws shadows on y = 0 of its own space and has
+-- no faces that look down, unless `shadow`, `ground` or `bottom` say otherwise.
 function shapes.model(keys)
   local object, mesh = copy(keys.children or {}), { shadow = true, bottom = false }
   for key, value in pairs(keys) do

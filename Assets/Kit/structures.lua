@@ -1,5 +1,5 @@
--- Fences, stands, roofs and the other parts of buildings. Each function returns shapes that stand on the origin
--- and face +z; Kit.props offers them too.
+-- Fences, stands, roofs and the other parts of buildings. Each function returns shapes that stand on the
+-- origin and face +z; Kit.props offers them too.
 local c = require "Kit.palette"
 local s = require "Kit.shapes"
 
@@ -28,8 +28,10 @@ end
 function FENCES.picket(length, height, color)
   height, color = height or 1, color or c.white
   local picket = s.sheet { color = color, shadow = false, points = {
-    { -0.11, 0, 0 }, { -0.11, height - 0.14, 0 }, { 0, height, 0 }, { 0.11, height - 0.14, 0 }, { 0.11, 0, 0 } } }
-  return { posts(length, 0.42, picket), rail(length, height * 0.25, 0.11, color), rail(length, height * 0.6, 0.11, color) }
+    { -0.11, 0, 0 }, { -0.11, height - 0.14, 0 }, { 0, height, 0 }, { 0.11, height - 0.14, 0 },
+    { 0.11, 0, 0 } } }
+  return { posts(length, 0.42, picket), rail(length, height * 0.25, 0.11, color),
+    rail(length, height * 0.6, 0.11, color) }
 end
 
 function FENCES.iron(length, height, color)
@@ -63,7 +65,8 @@ function FENCES.rope(length, height, color)
   end)
   return {
     posts(length, 1.6, s.lathe { sides = 5, color = c.gold,
-      profile = { { 0.17, 0 }, { 0.045, 0.1 }, { 0.045, height - 0.14 }, { 0.1, height - 0.06 }, { 0, height + 0.04 } } }),
+      profile = { { 0.17, 0 }, { 0.045, 0.1 }, { 0.045, height - 0.14 }, { 0.1, height - 0.06 },
+        { 0, height + 0.04 } } }),
     s.tube { points = rope, radius = 0.045, sides = 3, color = color, shadow = false },
   }
 end
@@ -75,13 +78,14 @@ function FENCES.boards(length, height, color)
   return { shadow = "hull", s.row(count, { step / 2, 0 }, { length - step / 2, 0 }, function(i)
     return {
       s.box { size = { step - 0.04, height, 0.16 }, color = color or s.cycle(c.festive, i), top = c.white },
-      s.mirror_z(s.panel { pos = { 0, height * 0.38, 0.095 }, size = { step * 0.55, height * 0.24 }, color = c.white }),
+      s.mirror_z(s.panel { pos = { 0, height * 0.38, 0.095 }, size = { step * 0.55, height * 0.24 },
+        color = c.white }),
     }
   end) }
 end
 
--- { from, to } or { points, closed }, and { style, height, color }. The styles: "wood", "picket", "iron" (railings
--- between brick piers), "mesh" (round a court), "rope" (for a queue) and "boards" (advertising).
+-- { from, to } or { points, closed }, and { style, height, color }. The styles: "wood", "picket", "iron"
+-- (railings between brick piers), "mesh" (round a court), "rope" (for a queue) and "boards" (advertising).
 function structures.fence(options)
   local points = options.points or { options.from, options.to }
   local build = FENCES[options.style or "wood"] or error(("there is no '%s' fence"):format(options.style), 2)
@@ -105,8 +109,8 @@ local function standRoof(width, depth, height, color)
   }
 end
 
--- Tiers of seats that rise towards -z from a front edge on z = 0. { width, rows, colors, frame, roof }: `colors`
--- are the seats', row by row; `roof` is the colour of a canopy over the back rows.
+-- Tiers of seats that rise towards -z from a front edge on z = 0. { width, rows, colors, frame, roof }:
+-- `colors` are the seats', row by row; `roof` is the colour of a canopy over the back rows.
 function structures.stands(options)
   options = options or {}
   local width, rows = options.width or 8, options.rows or 3
@@ -121,13 +125,15 @@ function structures.stands(options)
       s.row(seats, { 0.55 - width / 2, row * rise, z }, { width / 2 - 0.55, row * rise, z }, chair),
     }
   end
-  local side = { { 0, 0 }, { 0, rise + 0.35 }, { depth - tread, height + 0.55 }, { depth, height + 0.55 }, { depth, 0 } }
+  local side = { { 0, 0 }, { 0, rise + 0.35 }, { depth - tread, height + 0.55 }, { depth, height + 0.55 },
+    { depth, 0 } }
   return {
     { shadow = "hull",
       s.times(rows, tier),
       s.mirror_x(s.cutout { pos = { width / 2 + 0.08, 0 }, rot = { 0, 90, 0 }, outline = side, depth = 0.18,
         color = colors[1] }),
-      s.box { pos = { 0, -depth - 0.08 }, size = { width + 0.34, height + 0.7, 0.18 }, color = colors[1], top = c.white } },
+      s.box { pos = { 0, -depth - 0.08 }, size = { width + 0.34, height + 0.7, 0.18 }, color = colors[1],
+        top = c.white } },
     options.roof and standRoof(width, depth, height, options.roof) or false,
   }
 end
@@ -140,7 +146,8 @@ function structures.bleachers(options)
   return { shadow = "hull", s.times(rows, function(row)
     local y, z = row * size.rise, -(row - 0.5) * size.tread
     return {
-      s.box { pos = { 0, y, z }, size = { width, size.seat, 0.55 }, color = color, top = c.tint(color, 0.15) },
+      s.box { pos = { 0, y, z }, size = { width, size.seat, 0.55 }, color = color,
+        top = c.tint(color, 0.15) },
       s.row(width // 3 + 1, { 0.4 - width / 2, z }, { width / 2 - 0.4, z },
         s.box { size = { 0.14, y, size.tread }, color = c.steel }),
     }
@@ -156,7 +163,8 @@ function structures.awning(options)
   return { shadow = "hull", s.row(count, { half - width / 2, 0 }, { width / 2 - half, 0 }, function(i)
     local hem = -drop - 0.18
     return { color = i % 2 == 1 and (options.color or c.red) or (options.stripe or c.white),
-      s.sheet { points = { { -half, 0, 0 }, { -half, -drop, depth }, { half, -drop, depth }, { half, 0, 0 } } },
+      s.sheet { points = { { -half, 0, 0 }, { -half, -drop, depth }, { half, -drop, depth },
+        { half, 0, 0 } } },
       s.sheet { points = { { -half, -drop, depth }, { -half, hem, depth }, { 0, hem - 0.13, depth },
         { half, hem, depth }, { half, -drop, depth } } } }
   end) }
@@ -173,10 +181,12 @@ function ROOFS.gable(width, depth, height, color, wall)
   local slope = run / math.cos(pitch)
   local function course(i)
     return s.box { pos = { 0, 0.06, (i - 0.5) * slope / courses }, rot = { -7, 0, 0 },
-      size = { width + 2 * EAVES, 0.14, slope / courses + 0.08 }, color = c.shade(color, 0.08), fade = c.tint(color, 0.1) }
+      size = { width + 2 * EAVES, 0.14, slope / courses + 0.08 }, color = c.shade(color, 0.08),
+      fade = c.tint(color, 0.1) }
   end
   return {
-    s.cutout { rot = { 0, 90, 0 }, outline = { { -depth / 2, 0 }, { depth / 2, 0 }, { 0, height } }, depth = width,
+    s.cutout { rot = { 0, 90, 0 }, outline = { { -depth / 2, 0 }, { depth / 2, 0 }, { 0, height } },
+      depth = width,
       color = wall },
     s.mirror_z { pos = { 0, height, 0 }, rot = { math.deg(pitch), 0, 0 }, s.times(courses, course) },
     s.box { pos = { 0, height + 0.05, 0 }, size = { width + 2 * EAVES + 0.1, 0.24, 0.4 }, taper = { 1, 0.5 },
@@ -189,7 +199,8 @@ function ROOFS.hip(width, depth, height, color)
   local inset = math.min(x, z) - 0.3
   return {
     s.box { size = { x, 0.16, z }, color = c.white },
-    s.box { pos = { 0, 0.16, 0 }, size = { x, height, z }, taper = { 1 - inset / x, 1 - inset / z }, color = color,
+    s.box { pos = { 0, 0.16, 0 }, size = { x, height, z }, taper = { 1 - inset / x, 1 - inset / z },
+      color = color,
       fade = c.tint(color, 0.18), top = c.tint(color, 0.4) },
   }
 end
@@ -203,7 +214,9 @@ function ROOFS.arched(width, depth, height, color, wall)
       height = length, center = true, from = 0, to = 180, sides = 8, color = paint } }
   end
   return { band(0, width + EAVES + 0.04, wall), s.row(bands, { (step - width - EAVES) / 2, 0 },
-    { (width + EAVES - step) / 2, 0 }, function(i) return band(EAVES / 2, step, i % 2 == 1 and color or c.tint(color)) end) }
+    { (width + EAVES - step) / 2, 0 }, function(i)
+      return band(EAVES / 2, step, i % 2 == 1 and color or c.tint(color))
+    end) }
 end
 
 -- A parapet round a deck with a skylight and a vent.
@@ -211,15 +224,16 @@ function ROOFS.flat(width, depth, _, color)
   return {
     s.box { size = { width + 0.3, 0.35, depth + 0.3 }, bevel = 0.08, color = color },
     s.patch { pos = { 0, 0.365, 0 }, size = { width - 0.4, depth - 0.4 }, color = c.silver },
-    s.box { pos = { -width * 0.2, 0.35, 0 }, size = { width * 0.28, 0.25, depth * 0.4 }, taper = 0.8, color = c.white,
+    s.box { pos = { -width * 0.2, 0.35, 0 }, size = { width * 0.28, 0.25, depth * 0.4 }, taper = 0.8,
+      color = c.white,
       top = c.window },
     s.box { pos = { width * 0.25, 0.35, -depth * 0.12 }, size = { 0.9, 0.5, 0.9 }, color = c.white,
       s.disc { pos = { 0, 0.515, 0 }, radius = 0.32, sides = 8, color = c.slate } },
   }
 end
 
--- Sits on walls of size = { width, depth } whose top is at the origin. { size, style, height, color, wall }; the
--- styles are "gable", "hip", "arched" and "flat", and `wall` colours the gable ends.
+-- Sits on walls of size = { width, depth } whose top is at the origin. { size, style, height, color, wall };
+-- the styles are "gable", "hip", "arched" and "flat", and `wall` colours the gable ends.
 function structures.roof(options)
   local build = ROOFS[options.style or "gable"] or error(("there is no '%s' roof"):format(options.style), 2)
   local width, depth = options.size[1], options.size[2]
@@ -243,9 +257,11 @@ function structures.door(options)
   options = options or {}
   local size = options.size or { 1.2, 2.1 }
   return { shadow = false,
-    s.box { pos = { 0, 0.03 }, size = { size[1] + 0.3, size[2] + 0.15, 0.1 }, color = options.frame or c.white },
+    s.box { pos = { 0, 0.03 }, size = { size[1] + 0.3, size[2] + 0.15, 0.1 },
+      color = options.frame or c.white },
     s.panel { pos = { 0, 0, 0.095 }, size = size, color = options.color or c.blue },
-    s.panel { pos = { 0, size[2] * 0.55, 0.11 }, size = { size[1] * 0.6, size[2] * 0.32 }, color = c.window } }
+    s.panel { pos = { 0, size[2] * 0.55, 0.11 }, size = { size[1] * 0.6, size[2] * 0.32 },
+      color = c.window } }
 end
 
 -- A small building with windows all round and a door on +z. { size = { x, y, z }, color, roof, style, door }:
@@ -259,7 +275,8 @@ function structures.house(options)
     return s.times(math.max(1, height // 2.7), function(floor)
       local reach = length / 2 - length / bays / 2
       return s.row(bays, { -reach, distance }, { reach, distance }, function(bay)
-        if hasDoor and floor == 1 and bay == (bays + 1) // 2 then return structures.door { color = options.door } end
+        local isDoor = hasDoor and floor == 1 and bay == (bays + 1) // 2
+        if isDoor then return structures.door { color = options.door } end
         return s.at({ 0, floor * 2.7 - 1.65, 0 }, structures.window())
       end)
     end)
@@ -270,7 +287,8 @@ function structures.house(options)
     s.box { size = { width + 0.1, 0.4, depth + 0.1 }, color = c.shade(color, 0.2) },
     s.around(2, 0, function(i) return wall(width, depth / 2, i == 1) end),
     s.around(2, 0, wall(depth, width / 2), 90),
-    s.at({ 0, height, 0 }, structures.roof { size = { width, depth }, style = options.style, color = options.roof,
+    s.at({ 0, height, 0 }, structures.roof { size = { width, depth }, style = options.style,
+      color = options.roof,
       wall = color }),
   }
 end
@@ -286,14 +304,16 @@ function structures.tent(options)
       local left, right, z = (i - 1) * step - size / 2, i * step - size / 2, size / 2
       return { color = i % 2 == 1 and (options.color or c.red) or (options.stripe or c.white),
         s.sheet { points = { { left, eaves, z }, { right, eaves, z }, { 0, eaves + size * 0.36, 0 } } },
-        s.sheet { points = { { left, eaves, z }, { left, eaves - 0.2, z }, { left + step / 2, eaves - 0.36, z },
+        s.sheet { points = { { left, eaves, z }, { left, eaves - 0.2, z },
+          { left + step / 2, eaves - 0.36, z },
           { right, eaves - 0.2, z }, { right, eaves, z } } } }
     end)
   end
   return {
     s.grid(2, 2, { size - 0.2, size - 0.2 }, s.box { size = { 0.1, eaves, 0.1 }, color = c.white }),
     { shadow = "hull", s.around(4, 0, side()) },
-    s.sphere { pos = { 0, eaves + size * 0.36 + 0.08, 0 }, radius = 0.15, sides = 5, rings = 3, color = c.gold },
+    s.sphere { pos = { 0, eaves + size * 0.36 + 0.08, 0 }, radius = 0.15, sides = 5, rings = 3,
+      color = c.gold },
   }
 end
 
