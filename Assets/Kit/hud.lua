@@ -13,6 +13,16 @@ end
 local SLIDE = loop { anchoredPosition = { { 0, { 0, 0 } }, { 0.5, { 20, 0 } }, { 1, { 0, 0 } }, ease = "smooth" } }
 local POINT = loop { anchoredPosition = { { 0, { 0, 0 } }, { 0.5, { 0, 30 } }, { 1, { 0, 0 } }, ease = "smooth" } }
 
+local GOLD = { color = "#ffe75e", bottom = "#ffab14", outline = 3, outlineColor = ui.theme.tones.orange.edge }
+
+-- A golden champion on a plinth.
+hud.statue = {
+  { ui.sprites.polygon({ -9, 22, 9, 22, 24, 44, 33, 38, 13, 6, 11, -6, 18, -30, 5, -30, 0, -14, -5, -30, -18, -30,
+    -11, -6, -13, 6, -33, 38, -24, 44 }, GOLD) },
+  { ui.sprites.round(node.options(GOLD)), size = 25, at = { 0, 35 } },
+  { ui.looks.button("navy", 6), size = { 64, 22 }, at = { 0, -39 } },
+}
+
 -- At the left or right edge, for what can be had at any time.
 hud.edge_button = ui.styled(ui.icon_button, { size = 88, share = 0.7, radius = 26, tone = "white" })
 

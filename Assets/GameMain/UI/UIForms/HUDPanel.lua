@@ -25,18 +25,19 @@ local rewards = edge_column("left", {
     ui.badge { label = { bind = "m_spinCount" }, offset = { -8, -8 }, motion = false },
   },
   edge { bind = "m_SubsObj", on = "BtnDingyue", icon = "👑", key = "HudMember", dot "m_SubsEffect" },
-  edge { bind = "m_GrowGiftBtn", on = "OnClickGrowGiftBtn", icon = "🌱", key = "HudGrowth", dot "m_GrowGiftNotice" },
   hud.timed_button { bind = "m_SevenActivityBtn", on = "OnClickSevenActivityBtn", icon = "🎯", active = false,
     time = "m_SevenActicityText", dot "m_SevenActivityNotice",
   },
 
-  hud.tip_button { bind = "m_MarketingTipBtn", on = "OnClickMarketingTipBtn", icon = "📣", key = "HudMarketing" },
+  hud.tip_button { bind = "m_MarketingTipBtn", on = "OnClickMarketingTipBtn", icon = "📢", key = "HudMarketing" },
   hud.tip_button { bind = "m_GateTipBtn", on = "OnClickGateTipBtn", icon = "🎫", key = "HudGates" },
   hud.tip_button { bind = "m_LockerTipBtn", on = "OnClickLockerTipBtn", icon = "locker", key = "HudLockers" },
   hud.tip_button { bind = "m_SpectatorBtnObj", on = "OnClickSpectatorBtn", icon = "🙌", key = "HudFans", tone = "teal",
     components = { { "HUDSpectatorButton" } },
-    ui.image { bind = "m_SpectatorProcess", anchor = "fill", inset = -4, fill = "radial",
-      sprite = sprites.round { color = "#ffffff00", outline = 7, outlineColor = theme.tones.orange.top } },
+    image = {
+      ui.image { bind = "m_SpectatorProcess", anchor = "center", size = 80, fill = "radial",
+        sprite = sprites.round { color = "#ffffff00", outline = 7, outlineColor = theme.tones.orange.top } },
+    },
   },
 })
 
@@ -45,9 +46,11 @@ local offers = edge_column("right", {
     time = "m_btnOnePlusText", image = { motion = "wiggle" } },
   hud.timed_button { bind = "m_ChuangYeObj", on = "BtnChuangYe", icon = "🚀", tone = "pink", active = false,
     time = "m_ChuangYeTime", image = { motion = "wiggle" } },
-  edge { bind = "m_SpecialDiscountBtn", on = "OnClickSpecialDiscount", icon = "🗽", key = "HudStatue",
-    image = { grey = true, color = { 1.6, 1.15, 0.2 } } },
+  edge { bind = "m_SpecialDiscountBtn", on = "OnClickSpecialDiscount", icon = hud.statue, key = "HudStatue" },
   edge { bind = "m_SantaClausBtnObj", on = "OnClickSantaClausBtn", icon = "🎅", key = "HudSanta" },
+  edge { bind = "m_GrowGiftBtn", on = "OnClickGrowGiftBtn", icon = "🌱", key = "HudGrowth",
+    dot "m_GrowGiftNotice",
+  },
   edge { on = "OnClickManagerBtn", icon = "🤵", key = "HudManager" },
   edge { on = "OnClickRemoveADBtn", icon = ads.no_ads, key = "HudNoAds" },
   edge { bind = "m_honorBtn", on = "OnClickHonorBtn", icon = "🏆", key = "HudTrophies", active = false },
@@ -92,10 +95,10 @@ local double_income = ui.column(ui.pressable { bind = "m_ADBtn", on = "OnClickAD
 
 -- A golden frame with an arrow, round a dock button behind which something can be bought.
 local function highlight(name)
-  local frame = ui.image { anchor = "fill", inset = -3, sprite = looks.box { color = "#ffe14a30", outline = 5,
+  local frame = ui.image { anchor = "fill", inset = -3, sprite = looks.box { color = "#ffe14a00", outline = 6,
     outlineColor = "#ffe14a", radius = 28 } }
   return ui.node { bind = name, anchor = "fill", active = false,
-    components = { { "ButtonShinning", _image = frame, _deepColor = "#ffffff30" } },
+    components = { { "ButtonShinning", _image = frame, _deepColor = "#ffffff60" } },
     frame,
     ui.node { anchor = "top-left", pivot = { 0.5, 0.5 }, offset = { 14, -6 }, size = 44,
       ui.icon { "up", size = 44, anchor = "center", motion = "bob" },

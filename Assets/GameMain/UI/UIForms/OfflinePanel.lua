@@ -24,7 +24,7 @@ return ui.dialog { logic = "OfflineProfitForm", title = "OfflineTitle", gap = 16
   },
   ui.row {
     ui.price_button { bind = "m_DiamondBtn", on = "OnClickDiamondBtn", class = "Button", key = "OfflineDouble",
-      currency = "diamond", price = { name = "diamondPrice" }, width = 0, grow = 1, height = 104 },
+      currency = "diamond", price = { name = "diamondPrice" }, width = 0, min_width = 0, grow = 1, height = 104 },
     ui.stack { width = 0, grow = 1, height = 104, align = "stretch", justify = "stretch",
       ui.stack { bind = "m_AdBtns", align = "stretch", justify = "stretch",
         ads.button { bind = "m_VideoBtn", key = "OfflineDouble", on = "OnClickVideoButton" },
