@@ -123,6 +123,7 @@ TEST_F(StartUp, WithTheSoundSwitchOffNothingPlays) {
 }
 
 TEST_F(StartUp, TheGestureFillsTheWalletOnlyForADeveloper) {
+  errors.Expect("这是素材包");  // The developer panel announces itself.
   for (const bool is_developer : {false, true}) {
     options.developer = is_developer;
     Start();
