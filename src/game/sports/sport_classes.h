@@ -26,7 +26,7 @@ using FencingSportPoint = SportPointOf<DuelSportPoint, SportEnum::Fencing>;
 
 // ArrowLineUpPoint, BasketballLineUpPoint and so on.
 template <SportEnum kSport>
-using SportLineUpPoint =
-    SportLineUpPointOf<std::conditional_t<IsSingle(kSport), BaseSingleSportLineUpPoint, BaseMultiSportLineUpPoint>, kSport>;
+using SportLineUpPoint = SportLineUpPointOf<
+    std::conditional_t<IsSingle(kSport), BaseSingleSportLineUpPoint, BaseMultiSportLineUpPoint>, kSport>;
 
 }  // namespace fh

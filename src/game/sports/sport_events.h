@@ -21,8 +21,8 @@ struct SingleSportStageChangeEventArgs : GameEventArgs {
   int SportingId = 0;  // the place's number
 };
 
-// One game's come in the order Prepared, StartEffect, Show, Hide, EndEffect, End; during the boost, only the first
-// and the last.
+// One game's come in the order Prepared, StartEffect, Show, Hide, EndEffect, End; during the boost, only the
+// first and the last.
 struct MultiSportStageChangeEventArgs : GameEventArgs {
   static Pooled<MultiSportStageChangeEventArgs> Create(fh::SportEnum sport, MultiSportDetailedStage stage,
                                                        int sportingNum) {

@@ -46,10 +46,11 @@ void AddSportTypes() {
   ComponentTypes::Add<SportMgrComponent, PlusMgr, SportClickEventer, SportUpgradeAnimation, SportTimeText>();
   ComponentTypes::Add<SingleSportEquipment, ArrowSportEquipment, ArrowSportEquipment2, GolfSportEquipment,
                       SkateSportEquipment, Springboard, SwimmingTable, BoxingPlatform, FencingPlatform>();
-  ComponentTypes::Add<Materials, SportAnimationHuman, SportAnimationSex, SportAnimationProp, SportAnimationsEntity,
-                      SportAnimationRandomHelper, BoxingSportRandomAnimationHelper, BasketballSportProp,
-                      BaseballSportProp>();
-  ComponentTypes::Add<SporBeautifyDelay, SportBeautifyDelayNotDealWithAnimation, TouqiujiBeauty, JiqirenBeautifyLogic>();
+  ComponentTypes::Add<Materials, SportAnimationHuman, SportAnimationSex, SportAnimationProp,
+                      SportAnimationsEntity, SportAnimationRandomHelper, BoxingSportRandomAnimationHelper,
+                      BasketballSportProp, BaseballSportProp>();
+  ComponentTypes::Add<SporBeautifyDelay, SportBeautifyDelayNotDealWithAnimation, TouqiujiBeauty,
+                      JiqirenBeautifyLogic>();
   ComponentTypes::Add<ArrowFamous, WaterDispenser>();
   StateBehaviours::Add<SkateAnimationStateRandom>();
 }

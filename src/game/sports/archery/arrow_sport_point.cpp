@@ -43,7 +43,8 @@ Routine ArrowSportPoint::OnSportPoint(Ref<Customer> customer, float time) {
   } else if (customer->HumanEnum() == HumanEnum::Famous) {
     co_await ShootInPerson(customer, time);
   } else {
-    co_await BaseSingleSportPoint::OnSportPoint(customer, customer->IsGuideCustomer ? time * kGuideTimeFactor : time);
+    co_await BaseSingleSportPoint::OnSportPoint(customer,
+                                                customer->IsGuideCustomer ? time * kGuideTimeFactor : time);
     customer->ShowPopWord(GameEntry::LocalizationMgr().GetString("Dialogue4"), 0);
     guide.FirstCustomerArrowed = true;
   }

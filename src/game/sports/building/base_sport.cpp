@@ -17,13 +17,6 @@
 #include "game/venue/water/water_dispenser.h"
 
 namespace fh {
-namespace {
-
-// Area 3 is the inside of the buildings, which only those who play there may cross.
-constexpr AreaMask kOutsideAreas = 1 << 0;
-constexpr AreaMask kInsideAreas = kOutsideAreas | 1 << 3;
-
-}  // namespace
 
 void BaseSport::Describe(Fields& fields) {
   FIELD(sportPoints);
@@ -61,7 +54,9 @@ void BaseSport::Clear() {
   CancelAllTimers();
 }
 
-SportBaseSetting& BaseSport::GetSetting() const { return *GameEntry::SettingMgr().GetSportSetting(SportEnum()); }
+SportBaseSetting& BaseSport::GetSetting() const {
+  return *GameEntry::SettingMgr().GetSportSetting(SportEnum());
+}
 
 bool BaseSport::IsBuilt() const { return GameEntry::SettingMgr().SportGroup.IsOpened(SportEnum()); }
 
@@ -72,7 +67,9 @@ float BaseSport::SportTime() const {
   return row != nullptr ? row->Time * GameEntry::SportsMgr().GetTimeFactor(SportEnum()) : 0;
 }
 
-void BaseSport::RefreshFastExercise() { SetFastExerciseShown(GameEntry::SportsMgr().IsFastExercise() && IsBuilt()); }
+void BaseSport::RefreshFastExercise() {
+  SetFastExerciseShown(GameEntry::SportsMgr().IsFastExercise() && IsBuilt());
+}
 
 bool BaseSport::CheckSportPointOpen(int No) const {
   const DRSportEquipment* places = GameEntry::DataTableMgr().GetDRSportEquipment(SportEnum());
@@ -89,11 +86,13 @@ int BaseSport::EmptySportPointNum() const {
 }
 
 int BaseSport::EmptyOccupyNum() const {
-  return lineUpPoint->GetLineUpMaxNum() + EmptySportPointNum() - lineUpPoint->LineUpNum() - lineUpPoint->OccupyedCount();
+  return lineUpPoint->GetLineUpMaxNum() + EmptySportPointNum() - lineUpPoint->LineUpNum() -
+         lineUpPoint->OccupyedCount();
 }
 
 void BaseSport::GoToEnter(Ref<Customer> customer, CustomerAction callback) {
-  if (GameEntry::SportsMgr().IsFastExercise()) customer->SetWalkSpeed(GameEntry::DataTableMgr().DrContent().MoveSpeedUp);
+  if (GameEntry::SportsMgr().IsFastExercise())
+    customer->SetWalkSpeed(GameEntry::DataTableMgr().DrContent().MoveSpeedUp);
   Walk(enterPoints, customer, std::move(callback));
 }
 
@@ -105,10 +104,12 @@ void BaseSport::GoToExit(Ref<Customer> customer, CustomerAction callback) {
 }
 
 void BaseSport::Walk(const std::vector<Ref<Object>>& way, Ref<Customer> customer, CustomerAction callback) {
-  const auto at_first_point = [](Ref<Customer> walker) { walker->NavMeshAgent().areaMask = kInsideAreas; };
+  const auto at_first_point = [](Ref<Customer> walker) {
+    walker->NavMeshAgent().areaMask = Customer::kInsideAreas;
+  };
   const auto at_last_point = [callback = std::move(callback)](Ref<Customer> walker) {
     callback(walker);
-    walker->NavMeshAgent().areaMask = kOutsideAreas;
+    walker->NavMeshAgent().areaMask = Customer::kOutsideAreas;
   };
   customer->ContinuityGoTo(way, at_last_point, 0, at_first_point);
 }

@@ -8,6 +8,7 @@
 
 #include "engine/objects/component.h"
 #include "game/sports/building/base_sport_point.h"
+#include "game/venue/customers/customer.h"
 
 namespace fh {
 
@@ -21,8 +22,6 @@ inline const Vec3 kAboveHead{0, 3, 0};
 
 class BaseSport : public Component {
  public:
-  using CustomerAction = std::function<void(Ref<Customer>)>;
-
   virtual fh::SportEnum SportEnum() const = 0;
   SportBaseSetting& GetSetting() const;
   bool IsBuilt() const;
@@ -44,7 +43,9 @@ class BaseSport : public Component {
 
   // Each says whether the sport took the athlete. Only single sports do.
   virtual bool GoToByFamous(Ref<Customer> /*famous*/) { return false; }
-  virtual bool FamousGoToWaterDispenser(Ref<Customer> /*famous*/, CustomerAction /*callback*/) { return false; }
+  virtual bool FamousGoToWaterDispenser(Ref<Customer> /*famous*/, CustomerAction /*callback*/) {
+    return false;
+  }
   void ShowFamous();
 
   bool CheckSportPointOpen(int No) const;

@@ -35,7 +35,8 @@ Vec3 BaseSportLineUpPoint::GetLineUpPoint() const {
 void BaseSportLineUpPoint::GoTo(Ref<Customer> customer) {
   ++occupyed_count_;
   customer->SetDestination(
-      checkPoint->Position(), [this](Ref<Customer> walker) { OnArrivedCheckPoint(walker); }, kCheckPointRadius);
+      checkPoint->Position(), [this](Ref<Customer> walker) { OnArrivedCheckPoint(walker); },
+      kCheckPointRadius);
 }
 
 void BaseSportLineUpPoint::OnArrivedCheckPoint(Ref<Customer> customer) {

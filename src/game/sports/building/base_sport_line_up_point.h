@@ -1,5 +1,5 @@
-// A sport's queue. A customer first walks to the check point in front of the building, and from there to the end
-// of the line. The queue counts those on either walk, so that routing and the next walker can see them.
+// A sport's queue. A customer first walks to the check point in front of the building, and from there to the
+// end of the line. The queue counts those on either walk, so that routing and the next walker can see them.
 #pragma once
 
 #include "game/venue/queues/line_up_point.h"

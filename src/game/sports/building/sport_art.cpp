@@ -67,7 +67,8 @@ void BaseSport::ShowBuiltArt() {
 void BaseSport::ShowEmptyLot() {
   const DREmptyVenueData* lot = Table<DREmptyVenueData>().GetDataRow(SportNumber(SportEnum()));
   const DRSportUnlock* unlock = Table<DRSportUnlock>().GetDataRow(SportNumber(SportEnum()));
-  if (lot == nullptr || unlock == nullptr || unlock->UnlockRebronNum >= GameEntry::SettingMgr().Common.RebronLv) {
+  if (lot == nullptr || unlock == nullptr ||
+      unlock->UnlockRebronNum >= GameEntry::SettingMgr().Common.RebronLv) {
     ReplaceEntity(venue_.serialId, std::nullopt);
   } else if (!venue_.Shows(lot->VenueEntityId)) {
     venue_.entityId = lot->VenueEntityId;

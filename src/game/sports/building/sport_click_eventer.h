@@ -1,4 +1,5 @@
-// A tap on a built sport opens its upgrade form; one on its empty lot opens the office, where it can be built.
+// A tap on a built sport opens its upgrade form; one on its empty lot opens the office, where it can be
+// built.
 #pragma once
 
 #include "game/presentation/taps/base_click_eventer.h"

@@ -1,16 +1,16 @@
-// These make a sport's decoration pop in piece by piece: each hides its piece, and shows it after its own delay
-// together with an effect.
+// These make a sport's decoration pop in piece by piece: each hides its piece, and shows it after its own
+// delay together with an effect.
 #pragma once
 
-#include "engine/objects/component.h"
+#include "game/venue/art/building_entity_logic.h"
 
 namespace fh {
 
 // Leaves the piece's animators alone.
-class SportBeautifyDelayNotDealWithAnimation : public Component {
+class SportBeautifyDelayNotDealWithAnimation : public BeautifyDelay {
  public:
   // Starts anew when called again.
-  virtual void DelayShow();
+  void DelayShow() override;
 
   void Describe(Fields& fields) override;
 

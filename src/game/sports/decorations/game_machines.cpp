@@ -55,7 +55,8 @@ void JiqirenBeautifyLogic::OnEnable() {
 void JiqirenBeautifyLogic::OnDisable() { GameEntry::Event().UnsubscribeAll(this); }
 
 void JiqirenBeautifyLogic::OnSportStateChange(const MultiSportStageChangeEventArgs& args) {
-  if (args.SportEnum != SportEnum::Basketball || args.Stage == Stage::Show || args.Stage == Stage::Hide) return;
+  if (args.SportEnum != SportEnum::Basketball || args.Stage == Stage::Show || args.Stage == Stage::Hide)
+    return;
   effectObj->SetActive(args.Stage == Stage::Prepared);
   if (args.Stage == Stage::Prepared) Park();
   if (args.Stage != Stage::End) return;

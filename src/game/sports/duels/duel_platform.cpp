@@ -32,7 +32,9 @@ void DuelPlatform::OnEnable() {
 
 void DuelPlatform::OnDisable() { GameEntry::Event().UnsubscribeAll(this); }
 
-bool DuelPlatform::IsNeeded() const { return id <= (GameEntry::SettingMgr().GetSportSetting(sport_)->m_SportNum + 1) / 2; }
+bool DuelPlatform::IsNeeded() const {
+  return id <= (GameEntry::SettingMgr().GetSportSetting(sport_)->m_SportNum + 1) / 2;
+}
 
 void DuelPlatform::RefreshShowObj() {
   showObj->SetActive(IsNeeded());
@@ -42,7 +44,8 @@ void DuelPlatform::RefreshShowObj() {
     Log::Error("{}", sport_ == SportEnum::Boxing ? "boxingSport is empty" : "fencingSport is empty");
     return;
   }
-  const bool is_solo = sport->SportStage() == BaseMultiSport::MultiSportStage::Sporting && HostsSolo(sport->SportingNum());
+  const bool is_solo =
+      sport->SportStage() == BaseMultiSport::MultiSportStage::Sporting && HostsSolo(sport->SportingNum());
   ShowSubstitute(is_solo);
   if (is_solo) OnSoloShow(sport->SportedTime());
 }
@@ -69,7 +72,8 @@ void BoxingPlatform::OnEnable() {
 }
 
 void BoxingPlatform::OnSoloShow(float seconds) {
-  if (animator && animator->GetObject().IsActive()) animator->Play(kSandbagSwing, std::fmod(seconds, kSandbagSwingSeconds));
+  if (animator && animator->GetObject().IsActive())
+    animator->Play(kSandbagSwing, std::fmod(seconds, kSandbagSwingSeconds));
 }
 
 void FencingPlatform::Describe(Fields& fields) {

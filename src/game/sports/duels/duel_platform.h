@@ -1,5 +1,5 @@
-// A boxing ring or a fencing piste. It is there once one of its two places is bought, and in a game with an odd
-// number of players it gives the one without a partner something to fight.
+// A boxing ring or a fencing piste. It is there once one of its two places is bought, and in a game with an
+// odd number of players it gives the one without a partner something to fight.
 #pragma once
 
 #include "engine/objects/component.h"

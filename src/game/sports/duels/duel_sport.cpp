@@ -23,7 +23,8 @@ void BaseDuelSport::OnDisable() {
 void BaseDuelSport::OnSportStateChange(const MultiSportStageChangeEventArgs& args) {
   if (args.SportEnum != SportEnum() || args.Stage != MultiSportDetailedStage::Show) return;
   for (int index = 0; const Player& player : m_SportCustomers) {
-    player.customer->GetObject().SetPosition(SportPoints()[index++].As<DuelSportPoint>()->ExitCustomerPoint());
+    player.customer->GetObject().SetPosition(
+        SportPoints()[index++].As<DuelSportPoint>()->ExitCustomerPoint());
   }
 }
 

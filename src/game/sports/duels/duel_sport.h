@@ -1,5 +1,5 @@
-// Boxing and fencing: group sports whose places come in pairs, two to a ring or a piste. The players stand at the
-// places themselves, and come out beside them.
+// Boxing and fencing: group sports whose places come in pairs, two to a ring or a piste. The players stand at
+// the places themselves, and come out beside them.
 #pragma once
 
 #include "game/foundation/registry/game_entry.h"

@@ -20,7 +20,9 @@ Pooled<MultiSportAnimationsEntityLogicData> MultiSportAnimationsEntityLogicData:
   return data;
 }
 
-void MultiSportAnimationsEntityLogic::OnInit() { _animationsEntity = GetObject().Require<SportAnimationsEntity>(); }
+void MultiSportAnimationsEntityLogic::OnInit() {
+  _animationsEntity = GetObject().Require<SportAnimationsEntity>();
+}
 
 void MultiSportAnimationsEntityLogic::OnShow(const UserData& userData) {
   SetVisible(false);
@@ -36,7 +38,8 @@ void MultiSportAnimationsEntityLogic::OnShow(const UserData& userData) {
 
 void MultiSportAnimationsEntityLogic::OnHide() {
   looks_.clear();
-  for (const std::optional<int> prop : std::exchange(propEntiies, {})) EntityExtension::HideOrDropEntity(prop);
+  for (const std::optional<int> prop : std::exchange(propEntiies, {}))
+    EntityExtension::HideOrDropEntity(prop);
 }
 
 void MultiSportAnimationsEntityLogic::Play() {

@@ -22,7 +22,8 @@ struct SportAnimationsEntity final : Component {
 };
 
 struct MultiSportAnimationsEntityLogicData : Reference {
-  static Pooled<MultiSportAnimationsEntityLogicData> Create(std::vector<HumanEnum> humanEnums, int propEntityId);
+  static Pooled<MultiSportAnimationsEntityLogicData> Create(std::vector<HumanEnum> humanEnums,
+                                                            int propEntityId);
 
   std::vector<HumanEnum> HumanEnums;
   int PropEntityId = 0;  // below 0 for none

@@ -16,7 +16,8 @@ void SportAnimationRandomHelper::Describe(Fields& fields) {
 }
 
 void SportAnimationRandomHelper::OnEnable() {
-  const int pick = Random::Int(0, static_cast<int>(std::min(randomHumanAnimations.size(), randomPropAnimations.size())));
+  const int pick =
+      Random::Int(0, static_cast<int>(std::min(randomHumanAnimations.size(), randomPropAnimations.size())));
   sportAnimationHuman->animationName = randomHumanAnimations.at(pick);
   sportAnimationProp->animationName = randomPropAnimations.at(pick);
   sportAnimationHuman->GetObject().SetPosition(randomHumanPositions.at(pick));

@@ -15,7 +15,9 @@ Pooled<SingleSportAnimationsEntityLogicData> SingleSportAnimationsEntityLogicDat
   return data;
 }
 
-void SingleSportAnimationEntityLogic::OnInit() { _animationHuman = GetObject().GetInChildren<SportAnimationHuman>(); }
+void SingleSportAnimationEntityLogic::OnInit() {
+  _animationHuman = GetObject().GetInChildren<SportAnimationHuman>();
+}
 
 void SingleSportAnimationEntityLogic::OnShow(const UserData& userData) {
   const auto* data = userData.As<SingleSportAnimationsEntityLogicData>();
@@ -33,7 +35,9 @@ void SingleSportAnimationEntityLogic::Play() {
   _animationHuman->Play(_humanEnum);
 }
 
-int SingleSportAnimationEntityLogic::GetClothTypeCount() const { return _animationHuman->GetSportHumanTypeCount(); }
+int SingleSportAnimationEntityLogic::GetClothTypeCount() const {
+  return _animationHuman->GetSportHumanTypeCount();
+}
 
 int SwimmingAnimationEntityLogic::GetClothTypeCount() const {
   return static_cast<int>(Materials::Instance()->Kit("swimming").WhiteMan.size());

@@ -1,4 +1,5 @@
-// The entity of one player's figure. It is shown invisible, in an outfit drawn at random, and appears at Play().
+// The entity of one player's figure. It is shown invisible, in an outfit drawn at random, and appears at
+// Play().
 #pragma once
 
 #include <string>
@@ -11,7 +12,8 @@ namespace fh {
 class SportAnimationHuman;
 
 struct SingleSportAnimationsEntityLogicData : Reference {
-  static Pooled<SingleSportAnimationsEntityLogicData> Create(Vec3 position, Quat rotation, std::string animationName,
+  static Pooled<SingleSportAnimationsEntityLogicData> Create(Vec3 position, Quat rotation,
+                                                             std::string animationName,
                                                              fh::HumanEnum humanEnum);
 
   Vec3 Position{};

@@ -1,5 +1,5 @@
-// A figure stands in for a customer during a game. It has a body for each of the four looks, and playing it shows
-// the customer's, in one of the sport's outfits, from the pose that it was made in.
+// A figure stands in for a customer during a game. It has a body for each of the four looks, and playing it
+// shows the customer's, in one of the sport's outfits, from the pose that it was made in.
 #pragma once
 
 #include <array>
@@ -40,7 +40,9 @@ class SportAnimationHuman final : public Component {
   // A famous athlete has no figure, and changes nothing.
   void Play(HumanEnum humanEnum);
   const MaterialList& GetSportMaterials(HumanEnum humanEnum) const;
-  int GetSportHumanTypeCount() const { return static_cast<int>(GetSportMaterials(HumanEnum::WhiteMan).size()); }
+  int GetSportHumanTypeCount() const {
+    return static_cast<int>(GetSportMaterials(HumanEnum::WhiteMan).size());
+  }
   Vec3 Position() const { return GetObject().Position(); }
   // In the order of HumanEnum.
   std::array<Ref<SportAnimationSex>, 4> Bodies() const {

@@ -12,7 +12,9 @@ void BasketballSportProp::Describe(Fields& fields) {
   FIELD(material);
 }
 
-void BasketballSportProp::Handle(Object& propPivot) const { propPivot.Require<Renderer>().SetSharedMaterial(material); }
+void BasketballSportProp::Handle(Object& propPivot) const {
+  propPivot.Require<Renderer>().SetSharedMaterial(material);
+}
 
 Pooled<SportPropEntityLogicData> SportPropEntityLogicData::Create(int parentEntity, Object& propPivot) {
   auto data = ReferencePool::Acquire<SportPropEntityLogicData>();
@@ -27,7 +29,8 @@ void SportPropEntityLogic::OnShow(const UserData& userData) {
   const Ref<Entity> show = data != nullptr ? entities.GetEntity(data->ParentEntity) : nullptr;
   if (!show) return entities.HideEntity(GetEntity());
   const auto& prop = GetObject().Require<BaseSportProp>();
-  if (prop.HandleType() == SportPropHandleType::Attach) entities.AttachEntity(GetEntity(), *show, *data->PropPivot);
+  if (prop.HandleType() == SportPropHandleType::Attach)
+    entities.AttachEntity(GetEntity(), *show, *data->PropPivot);
   prop.Handle(*data->PropPivot);
 }
 

@@ -85,7 +85,8 @@ std::optional<Vec3> BaseMultiSport::GetSportPointDestination(const Customer& cus
 }
 
 Vec3 BaseMultiSport::SpotOf(int index) const {
-  const std::optional<Vec3> figure = animationsEntityLogic ? animationsEntityLogic->FigurePosition(index) : std::nullopt;
+  const std::optional<Vec3> figure =
+      animationsEntityLogic ? animationsEntityLogic->FigurePosition(index) : std::nullopt;
   return figure ? Flat(*figure) : SportPoints()[index]->CustomerPosition();
 }
 
@@ -121,7 +122,8 @@ Routine BaseMultiSport::DelayToDoSporting() {
   for (const Ref<Customer>& customer : chosen) looks.push_back(customer->HumanEnum());
   const DRMultiSportStage* stage = GameEntry::DataTableMgr().GetDRMultiSportStage(SportEnum());
   const std::optional<int> show_id = EntityExtension::ShowEntity<MultiSportAnimationsEntityLogic>(
-      show->EntityId, MultiSportAnimationsEntityLogicData::Create(std::move(looks), stage ? stage->PropId : -1));
+      show->EntityId,
+      MultiSportAnimationsEntityLogicData::Create(std::move(looks), stage ? stage->PropId : -1));
   // A show that cannot be loaded is done without: the players then just stay in sight.
   while (show_id && GameEntry::Entity().IsLoadingEntity(*show_id)) co_await NextFrame();
   const Ref<Entity> entity = show_id ? GameEntry::Entity().GetEntity(*show_id) : nullptr;
@@ -206,7 +208,8 @@ void BaseMultiSport::PayAll() const {
 }
 
 void BaseMultiSport::OnAllSportEnd() {
-  const int thirsty = Random::Chance(Constant::Game::WaterDispenserRatio) ? Random::Int(0, SportingNum()) : -1;
+  const int thirsty =
+      Random::Chance(Constant::Game::WaterDispenserRatio) ? Random::Int(0, SportingNum()) : -1;
   for (int index = 0; const Player& player : m_SportCustomers) Dismiss(player.customer, index++ == thirsty);
 }
 
@@ -232,7 +235,8 @@ void BaseMultiSport::Fire(MultiSportDetailedStage stage) const {
 }
 
 void BaseMultiSport::AllChange() const {
-  for (const Player& player : m_SportCustomers) player.customer->SetAnimation(Constant::CustomerAnimation::Change);
+  for (const Player& player : m_SportCustomers)
+    player.customer->SetAnimation(Constant::CustomerAnimation::Change);
 }
 
 void BaseMultiSport::PuffAtAll() const {

@@ -1,6 +1,6 @@
-// A sport played in groups. From its first customer on it runs game after game: a pause, the choice of players
-// from the head of the queue, their walk to their spots, a show in which one entity plays them all while they are
-// hidden, the payment, and their way out.
+// A sport played in groups. From its first customer on it runs game after game: a pause, the choice of
+// players from the head of the queue, their walk to their spots, a show in which one entity plays them all
+// while they are hidden, the payment, and their way out.
 #pragma once
 
 #include "game/sports/building/base_sport.h"

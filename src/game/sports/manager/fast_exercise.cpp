@@ -21,7 +21,8 @@ constexpr int kCrowdPerPlace = 2;
 int BoostSeconds() { return static_cast<int>(GameEntry::DataTableMgr().DrContent().SpeedUp); }
 
 void SetEveryonesPace(float factor) {
-  for (const Ref<Customer>& customer : GameEntry::CustomerMgr().NormalCustomer) customer->SetWalkSpeed(factor);
+  for (const Ref<Customer>& customer : GameEntry::CustomerMgr().NormalCustomer())
+    customer->SetWalkSpeed(factor);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The formulas of SportMgrComponent. Factors are floats and money is a double, and they meet in a fixed order.
+// The formulas of SportMgrComponent. Factors are floats and money is a double, and they meet in a fixed
+// order.
 #include <cmath>
 
 #include "game/foundation/registry/game_entry.h"
@@ -48,9 +49,11 @@ float CycleSeconds(SportEnum sport) {
 
 float SportMgrComponent::GetCoachProfitCoefficient(SportEnum sport) const {
   if (!IsSport(sport)) return 1;
-  const float time_coach = GameEntry::SettingMgr().GetCoachSetting(sport)->m_TimeImproveLv >= 1 ? kTimeCoachFactor : 1;
+  const float time_coach =
+      GameEntry::SettingMgr().GetCoachSetting(sport)->m_TimeImproveLv >= 1 ? kTimeCoachFactor : 1;
   const DRSportCoach* profit_coach = GameEntry::DataTableMgr().GetSportProfitCoach(sport);
-  return profit_coach != nullptr ? time_coach * (1 + static_cast<float>(profit_coach->Effect) / 100) : time_coach;
+  return profit_coach != nullptr ? time_coach * (1 + static_cast<float>(profit_coach->Effect) / 100)
+                                 : time_coach;
 }
 
 float SportMgrComponent::GetTimeFactor(SportEnum sport) const {
@@ -61,7 +64,8 @@ double SportMgrComponent::GetOneProfit(SportEnum sport) const {
   const DRSportBase* level = GameEntry::DataTableMgr().GetDRSportBase(sport);
   const DRSportStage* stage = GameEntry::DataTableMgr().GetDRSportStage(sport);
   if (!GetSport(sport) || level == nullptr || stage == nullptr) return 0;
-  const double profit = TrophyFactor(sport) * level->BaseProduction * ProfitMultiple::GetProfitExtraMultiple() *
+  const double profit = TrophyFactor(sport) * level->BaseProduction *
+                        ProfitMultiple::GetProfitExtraMultiple() *
                         GameEntry::RebronMgr().GetBronLvCoefficient() * GetCoachProfitCoefficient(sport);
   return stage->TotalMultiple * profit * GameEntry::CardMgr().BonusFactor(CardId::SportProfit(sport));
 }
@@ -96,7 +100,8 @@ std::vector<int> SportMgrComponent::GetAllSportLv() const {
 
 double SportMgrComponent::GetUpgradePrice(SportEnum sport) const {
   const DRSportBase* level = GameEntry::DataTableMgr().GetDRSportBase(sport);
-  return level != nullptr ? level->UpgradePrice * GameEntry::CardMgr().DiscountFactor(CardId::SportLevelPrice) : 0;
+  return level != nullptr ? level->UpgradePrice * GameEntry::CardMgr().DiscountFactor(CardId::SportLevelPrice)
+                          : 0;
 }
 
 double SportMgrComponent::GetUpgradeNumPrice(SportEnum sport) const {

@@ -32,7 +32,8 @@ SportEnum SportMgrComponent::GetNextNeedOpenSport() const {
 
 void SportMgrComponent::UpdateAll(Action callback) {
   // One more than the buildings, so that the callback cannot come before the last has been asked.
-  const auto counter = MultiAsyncCallback::Create(static_cast<int>(m_AllSports.size()) + 1, std::move(callback));
+  const auto counter =
+      MultiAsyncCallback::Create(static_cast<int>(m_AllSports.size()) + 1, std::move(callback));
   m_OpenedSports.clear();
   for (const Ref<BaseSport>& sport : m_AllSports) {
     Log::Debug("已有的场馆：{0}", SportName(sport->SportEnum()));
@@ -60,8 +61,9 @@ void SportMgrComponent::ShowFamous() {
 void SportMgrComponent::ShowUpgradeForm(SportEnum sport) {
   if (sport == SportEnum::None) return;
   TryHideUIForm(UpgradeFormSerialId);
-  UpgradeFormSerialId = OpenUIForm(IsSingle(sport) ? UIFormId::SingleSportUpgradePanel : UIFormId::MultiSportUpgradePanel,
-                                   SportUpgradeData::Create(sport));
+  UpgradeFormSerialId =
+      OpenUIForm(IsSingle(sport) ? UIFormId::SingleSportUpgradePanel : UIFormId::MultiSportUpgradePanel,
+                 SportUpgradeData::Create(sport));
 }
 
 void SportMgrComponent::GoTo(Ref<Customer> customer) {

@@ -1,8 +1,8 @@
 // The plus signs that point the player at the next sport to build and the next archery lane to buy.
 //
 // An empty lot is tagged with its sport's name and has a child "Plus". The archery building is tagged
-// "ArrowVenue" and has "SportPosPlus/Plus" and "SportPosPlus/ShadowGroup", whose child "n" marks the lane that
-// can be bought while there are n.
+// "ArrowVenue" and has "SportPosPlus/Plus" and "SportPosPlus/ShadowGroup", whose child "n" marks the lane
+// that can be bought while there are n.
 #pragma once
 
 #include "framework/framework_component.h"

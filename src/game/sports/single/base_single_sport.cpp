@@ -28,13 +28,14 @@ BaseSingleSportPoint& AsSingle(const Ref<BaseSportPoint>& place) { return *place
 std::optional<int> ShowPart(BaseSingleSportPoint& place, const DRSingleSportStage& stage) {
   if (!place.GetObject().IsActiveSelf()) {
     if (stage.PartEmptyEntityId <= 0) return std::nullopt;
-    return EntityExtension::ShowSportEntity<BuildingEntityLogic>(stage.PartEmptyEntityId,
-                                                                 BuildingEntityData::Create(place.CustomerPosition()));
+    return EntityExtension::ShowSportEntity<BuildingEntityLogic>(
+        stage.PartEmptyEntityId, BuildingEntityData::Create(place.CustomerPosition()));
   }
-  const int entity_id = place.Id() <= std::ssize(stage.PartEntityIds) ? stage.PartEntityIds[place.Id() - 1] : 0;
+  const int entity_id =
+      place.Id() <= std::ssize(stage.PartEntityIds) ? stage.PartEntityIds[place.Id() - 1] : 0;
   if (entity_id <= 0) return std::nullopt;
-  return EntityExtension::ShowSportEntity<SingleSportEquipmentEntityLogic>(entity_id,
-                                                                           SingleSportEquipmentEntityData::Create(place));
+  return EntityExtension::ShowSportEntity<SingleSportEquipmentEntityLogic>(
+      entity_id, SingleSportEquipmentEntityData::Create(place));
 }
 
 }  // namespace
@@ -69,7 +70,8 @@ bool BaseSingleSport::FamousGoToWaterDispenser(Ref<Customer> famous, CustomerAct
 void BaseSingleSport::Pay(const Customer& customer, const BaseSportPoint& place) const {
   double coin = GameEntry::SportsMgr().GetOneProfit(SportEnum());
   if (customer.HumanEnum() == HumanEnum::Famous) {
-    if (const DRFamous* row = Table<DRFamous>().GetDataRow(SportNumber(SportEnum()))) coin *= row->BuffParameter;
+    if (const DRFamous* row = Table<DRFamous>().GetDataRow(SportNumber(SportEnum())))
+      coin *= row->BuffParameter;
   }
   GameEntry::SettingMgr().Common.AddGoldCoin(coin);
   CountCustomers(1, std::numeric_limits<int>::max() - 1);
@@ -78,7 +80,7 @@ void BaseSingleSport::Pay(const Customer& customer, const BaseSportPoint& place)
 }
 
 void BaseSingleSport::OnSportEnd(Ref<Customer> customer) {
-  if (!customer->IsShowPopWord()) ShowAutoFollowEffect(EntityId::SmallEffect, customer->EntityID());
+  if (!customer->IsShowPopWord()) ShowAutoFollowEffect(EntityId::SmallEffect, customer->entityID);
   if (const auto famous = customer.As<BaseSingleSportFamous>()) {
     famous->FamousGoToRest();
   } else {
@@ -90,7 +92,8 @@ void BaseSingleSport::AllocHUDMesh() const {
   HUDManager& numbers = *HUDManager::Instance();
   if (!numbers.CheckAllocHUDMesh(SportNumber(SportEnum()))) return;
   std::vector<Vec3> positions;
-  for (const Ref<BaseSportPoint>& place : SportPoints()) positions.push_back(place->CustomerPosition() + kAboveHead);
+  for (const Ref<BaseSportPoint>& place : SportPoints())
+    positions.push_back(place->CustomerPosition() + kAboveHead);
   numbers.AllocHUDMesh(SportNumber(SportEnum()), std::move(positions), UnitUtils::UtilsMaxLength);
 }
 

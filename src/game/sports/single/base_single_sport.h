@@ -1,5 +1,5 @@
-// A sport that each customer plays alone at a place of their own. A place is reserved before its customer walks
-// in, so no second one is ever given it.
+// A sport that each customer plays alone at a place of their own. A place is reserved before its customer
+// walks in, so no second one is ever given it.
 #pragma once
 
 #include "game/sports/building/base_sport.h"

@@ -33,7 +33,8 @@ void BaseSingleSportPoint::SetSportEquipment(Ref<SingleSportEquipment> equipment
 
 void BaseSingleSportPoint::GoTo(Ref<Customer> customer) {
   IsOccupyed = true;
-  customer->SetDestination(CustomerPosition(), [this](Ref<Customer> player) { StartRoutine(DoSport(player)); });
+  customer->SetDestination(CustomerPosition(),
+                           [this](Ref<Customer> player) { StartRoutine(DoSport(player)); });
 }
 
 Routine BaseSingleSportPoint::DoSport(Ref<Customer> customer) {
@@ -102,7 +103,8 @@ std::optional<int> BaseSingleSportPoint::BeginPlay(Object*, float time) {
 std::optional<int> BaseSingleSportPoint::ShowCircleFollowing(Object* figure, float time) const {
   if (figure == nullptr) return EntityExtension::ShowWaitingCircleEntity(CustomerPosition(), time);
   const auto* target = figure->GetInChildren<WaitingCircleFollowTarget>(Inactive::Skip);
-  return EntityExtension::ShowFollowWaitingCircleEntity(target != nullptr ? target->GetObject() : *figure, time);
+  return EntityExtension::ShowFollowWaitingCircleEntity(target != nullptr ? target->GetObject() : *figure,
+                                                        time);
 }
 
 std::string BaseSingleSportPoint::PropAnimation() const {
@@ -110,10 +112,11 @@ std::string BaseSingleSportPoint::PropAnimation() const {
   return stage != nullptr && Id() <= std::ssize(stage->PropAnimations) ? stage->PropAnimations[Id() - 1] : "";
 }
 
-std::optional<int> BaseSingleSportPoint::ShowSingleFigure(int entity_id, std::string animation, HumanEnum look) const {
+std::optional<int> BaseSingleSportPoint::ShowSingleFigure(int entity_id, std::string animation,
+                                                          HumanEnum look) const {
   return EntityExtension::ShowEntity<SingleSportAnimationEntityLogic>(
-      entity_id,
-      SingleSportAnimationsEntityLogicData::Create(CustomerPosition(), CustomerRotation(), std::move(animation), look));
+      entity_id, SingleSportAnimationsEntityLogicData::Create(CustomerPosition(), CustomerRotation(),
+                                                              std::move(animation), look));
 }
 
 std::string GetGolfAnimationName(std::string_view datatableName, SexEnum sexEnum) {
@@ -122,11 +125,13 @@ std::string GetGolfAnimationName(std::string_view datatableName, SexEnum sexEnum
 }
 
 std::optional<int> GolfSportPoint::ShowFigure(HumanEnum look) const {
-  return ShowSingleFigure(EntityId::GolfAnimation, GetGolfAnimationName(PropAnimation(), GetSexEnum(look)), look);
+  return ShowSingleFigure(EntityId::GolfAnimation, GetGolfAnimationName(PropAnimation(), GetSexEnum(look)),
+                          look);
 }
 
 std::optional<int> SkateSportPoint::ShowFigure(HumanEnum look) const {
-  return ShowSingleFigure(EntityId::SkateAnimation, GetGolfAnimationName(PropAnimation(), GetSexEnum(look)), look);
+  return ShowSingleFigure(EntityId::SkateAnimation, GetGolfAnimationName(PropAnimation(), GetSexEnum(look)),
+                          look);
 }
 
 }  // namespace fh

@@ -1,5 +1,5 @@
-// A place of a single sport. It is taken from the moment it is reserved until its game has been paid for. While
-// the game runs the customer is hidden, and an animated figure of the same look plays in their place.
+// A place of a single sport. It is taken from the moment it is reserved until its game has been paid for.
+// While the game runs the customer is hidden, and an animated figure of the same look plays in their place.
 #pragma once
 
 #include <optional>
@@ -57,7 +57,9 @@ class GolfSportPoint final : public SportPointOf<BaseSingleSportPoint, SportEnum
 
 class SkateSportPoint final : public SportPointOf<BaseSingleSportPoint, SportEnum::Skate> {
   std::optional<int> ShowFigure(HumanEnum look) const override;
-  std::optional<int> BeginPlay(Object* figure, float time) override { return ShowCircleFollowing(figure, time); }
+  std::optional<int> BeginPlay(Object* figure, float time) override {
+    return ShowCircleFollowing(figure, time);
+  }
 };
 
 }  // namespace fh

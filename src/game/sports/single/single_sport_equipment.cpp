@@ -4,7 +4,8 @@
 
 namespace fh {
 
-Pooled<SingleSportEquipmentEntityData> SingleSportEquipmentEntityData::Create(BaseSingleSportPoint& sportPoint) {
+Pooled<SingleSportEquipmentEntityData> SingleSportEquipmentEntityData::Create(
+    BaseSingleSportPoint& sportPoint) {
   auto data = ReferencePool::Acquire<SingleSportEquipmentEntityData>();
   data->sportPoint = sportPoint;
   return data;

@@ -1,4 +1,5 @@
-// The piece of equipment that stands at a bought place of a single sport, and the entity that brings it there.
+// The piece of equipment that stands at a bought place of a single sport, and the entity that brings it
+// there.
 #pragma once
 
 #include "framework/entities/entity.h"

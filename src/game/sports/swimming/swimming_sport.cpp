@@ -33,8 +33,8 @@ std::optional<int> SwimmingSportPoint::ShowFigure(HumanEnum look) const {
   const DRSwimmingAnimations* row = Table<DRSwimmingAnimations>().GetDataRow(Id());
   if (row == nullptr) return std::nullopt;
   return EntityExtension::ShowEntity<SwimmingAnimationEntityLogic>(
-      row->EntityId,
-      SwimmingAnimationEntityLogicData::Create(CustomerPosition(), CustomerRotation(), row->AnimationName, look));
+      row->EntityId, SwimmingAnimationEntityLogicData::Create(CustomerPosition(), CustomerRotation(),
+                                                              row->AnimationName, look));
 }
 
 std::optional<int> SwimmingSportPoint::BeginPlay(Object* figure, float time) {
