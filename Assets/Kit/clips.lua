@@ -88,7 +88,9 @@ clips.stand = cycle(4.4, both_sides {
 
 -- A hop and a twirl, which lands facing as it began.
 local squat = with(stand, { chest = { 12 }, arms = { -15, 20, 30 }, legs = { 32, 4, 60 } })
-local function twirl(turn, lift) return with { body = { 0, turn }, arms = { 0, 80, 10 }, legs = { 10, 4, 30 }, lift = lift } end
+local function twirl(turn, lift)
+  return with { body = { 0, turn }, arms = { 0, 80, 10 }, legs = { 10, 4, 30 }, lift = lift }
+end
 clips.change = clips.sequence {
   { 0, stand }, { 0.12, squat }, { 0.25, twirl(110, 0.3) }, { 0.38, twirl(260, 0.3) },
   { 0.52, with(squat, { body = { 0, 360 } }) }, { 0.72, with(stand, { body = { 0, 360 } }) },
@@ -99,7 +101,8 @@ clips.cheer1 = cycle(0.62, {
   with(poses.hooray, { lift = 0.32, legs = { 4, 12, 26, 25 } }),
 })
 clips.cheer2 = cycle(0.9, both_sides {
-  with(stand, { chest = { 0, 0, 10 }, head = { -12 }, armR = { 20, 158, 8 }, armL = { 40, 30, 105 }, lift = 0.1 }),
+  with(stand, { chest = { 0, 0, 10 }, head = { -12 }, armR = { 20, 158, 8 }, armL = { 40, 30, 105 },
+    lift = 0.1 }),
   with(squat, { chest = { 2 }, arms = { 80, 70, 85 } }),
 })
 clips.cheer = clips.cheer1
@@ -159,12 +162,14 @@ clips.laugh = cycle(0.42, {
 })
 
 clips.bow = clips.sequence {
-  { 0, stand }, { 0.45, with(stand, { chest = { 42 }, head = { 12 }, armR = { 40, 0, 85, 70 }, armL = { -25, 30, 10 } }) },
+  { 0, stand }, { 0.45,
+    with(stand, { chest = { 42 }, head = { 12 }, armR = { 40, 0, 85, 70 }, armL = { -25, 30, 10 } }) },
   { 0.8, with(stand, { chest = { 45 }, head = { 14 }, armR = { 40, 0, 85, 70 }, armL = { -28, 34, 10 } }) },
   { 1.25, stand },
 }
 
-local EVERYDAY = { "idle", "stand", "walk", "run", "change", "cheer", "cheer1", "cheer2", "clap", "sit", "sit1",
+local EVERYDAY = { "idle", "stand", "walk", "run", "change", "cheer", "cheer1", "cheer2", "clap", "sit",
+  "sit1",
   "sit2", "wave", "drink", "angry", "dance", "flex", "laugh", "bow" }
 
 -- A controller with the everyday states, starting in "idle", and these states besides or in their place.

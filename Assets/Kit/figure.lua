@@ -4,7 +4,8 @@ local skeleton = require "Kit.skeleton"
 
 local figure = {}
 
-figure.slots = { "skin", "hair", "top", "sleeve", "forearm", "hand", "bottom", "thigh", "shin", "shoes", "trim",
+figure.slots = { "skin", "hair", "top", "sleeve", "forearm", "hand", "bottom", "thigh", "shin", "shoes",
+  "trim",
   "hat", "gear" }
 -- By name, for a shape's `slot`.
 local slot = {}
@@ -28,13 +29,15 @@ local function round(sides, part)
 end
 
 local function blob(radius, pos, sides, rings)
-  return { shape = "sphere", radius = radius, pos = pos, sides = sides or 6, rings = rings or 3, smooth = true }
+  return { shape = "sphere", radius = radius, pos = pos, sides = sides or 6, rings = rings or 3,
+    smooth = true }
 end
 
 -- An upright rectangle that faces along Z.
 local function patch(x, y, z, width, height)
   local w, h = width / 2, height / 2
-  return { shape = "sheet", points = { { x - w, y - h, z }, { x + w, y - h, z }, { x + w, y + h, z }, { x - w, y + h, z } } }
+  return { shape = "sheet",
+    points = { { x - w, y - h, z }, { x + w, y - h, z }, { x + w, y + h, z }, { x - w, y + h, z } } }
 end
 
 -- What lies on the head, tipped back to leave the face clear.
@@ -43,16 +46,19 @@ local function on_crown(shapes, tip)
 end
 
 local head = {
-  round(8, { { 0.15, -0.01 }, { 0.262, 0.08 }, { 0.262, 0.32 }, { 0.17, 0.47 }, slot = slot.skin, scale = HEAD_SCALE }),
+  round(8, { { 0.15, -0.01 }, { 0.262, 0.08 }, { 0.262, 0.32 }, { 0.17, 0.47 }, slot = slot.skin,
+    scale = HEAD_SCALE }),
   { color = INK, patch(-0.078, 0.25, FACE, 0.058, 0.11), patch(0.078, 0.25, FACE, 0.058, 0.11) },
-  { shape = "sheet", color = LIPS, points = { { -0.06, 0.155, FACE }, { 0, 0.1, FACE }, { 0.06, 0.155, FACE } } },
+  { shape = "sheet", color = LIPS,
+    points = { { -0.06, 0.155, FACE }, { 0, 0.1, FACE }, { 0.06, 0.155, FACE } } },
 }
 
 local scalp = on_crown(round(8, { { 0.3, 0 }, { 0.29, 0.12 }, { 0.18, 0.24 }, { 0, 0.275 } }))
 
 -- Hair that hangs round the back of the head, down to this height.
 local function curtain(low, flare)
-  return round(4, { { flare, low }, { 0.295, 0.34 }, from = 68, to = 292, scale = HEAD_SCALE, pos = { 0, 0, -0.02 } })
+  return round(4, { { flare, low }, { 0.295, 0.34 }, from = 68, to = 292, scale = HEAD_SCALE,
+    pos = { 0, 0, -0.02 } })
 end
 
 -- Locks over the brow, parted to one side.
@@ -72,9 +78,11 @@ figure.hair = {
   curls = { top = blob({ 0.37, 0.27, 0.33 }, { 0, 0.44, -0.09 }, 8, 4) },
   bob = { top = parted, back = curtain(0.06, 0.33) },
   long = { top = parted, back = curtain(-0.12, 0.3) },
-  ponytail = { top = parted, back = { rot = { 20, 0, 0 }, pos = { 0, 0.29, -0.39 }, blob({ 0.15, 0.29, 0.14 }, nil, 5) } },
+  ponytail = { top = parted,
+    back = { rot = { 20, 0, 0 }, pos = { 0, 0.29, -0.39 }, blob({ 0.15, 0.29, 0.14 }, nil, 5) } },
   bun = { top = { scalp, blob(0.15, { 0, 0.6, -0.15 }) } },
-  puffs = { top = scalp, back = { blob(0.16, { -0.32, 0.43, -0.12 }, 5), blob(0.16, { 0.32, 0.43, -0.12 }, 5) } },
+  puffs = { top = scalp,
+    back = { blob(0.16, { -0.32, 0.43, -0.12 }, 5), blob(0.16, { 0.32, 0.43, -0.12 }, 5) } },
 }
 
 local function crown(height) return round(8, { { 0.305, 0 }, { 0.28, height * 0.55 }, { 0.15, height } }) end
@@ -82,8 +90,10 @@ local function crown(height) return round(8, { { 0.305, 0 }, { 0.28, height * 0.
 -- For a person's `hat`.
 figure.hats = {
   cap = { on_crown({ slot = slot.hat, crown(0.26),
-    { shape = "box", size = { 0.32, 0.035, 0.2 }, pos = { 0, 0, 0.34 }, rot = { 10, 0, 0 }, slot = slot.trim } }) },
-  beanie = { slot = slot.hat, on_crown(crown(0.3)), { slot = slot.trim, blob(0.09, { 0, 0.61, -0.16 }, 4, 2) } },
+    { shape = "box", size = { 0.32, 0.035, 0.2 }, pos = { 0, 0, 0.34 }, rot = { 10, 0, 0 },
+      slot = slot.trim } }) },
+  beanie = { slot = slot.hat, on_crown(crown(0.3)),
+    { slot = slot.trim, blob(0.09, { 0, 0.61, -0.16 }, 4, 2) } },
   swim_cap = { slot = slot.hat, scalp },
   helmet = { slot = slot.hat, scalp, curtain(0.08, 0.3) },
   sun_hat = on_crown(round(8, { { 0.44, 0.02 }, { 0.28, 0.08 }, { 0.22, 0.28 }, slot = slot.hat }), 26),
@@ -96,10 +106,12 @@ figure.gear = {
   sunglasses = { shape = "box", size = { 0.34, 0.11, 0.09 }, pos = { 0, 0.195, 0.22 }, color = INK },
   beard = { slot = slot.hair, blob({ 0.22, 0.15, 0.15 }, { 0, 0.04, 0.16 }) },
   -- chest
-  backpack = { shape = "box", size = { 0.34, 0.36, 0.17 }, pos = { 0, 0.02, -0.23 }, taper = 0.8, slot = slot.gear },
+  backpack = { shape = "box", size = { 0.34, 0.36, 0.17 }, pos = { 0, 0.02, -0.23 }, taper = 0.8,
+    slot = slot.gear },
 }
 
-local cup = round(5, { { 0.055, -0.06 }, { 0.08, 0.14 }, color = "#ff5a4e", top = "#ffffff", rot = { 90, 0, 0 },
+local cup = round(5,
+  { { 0.055, -0.06 }, { 0.08, 0.14 }, color = "#ff5a4e", top = "#ffffff", rot = { 90, 0, 0 },
   pos = { -0.04, -0.05, 0 } })
 
 local function torso(build)
@@ -108,7 +120,8 @@ local function torso(build)
   local lean = math.deg(math.atan((chest - waist) * 0.924 * build.depth, 0.36))
   local badge = { pos = { 0, 0.13, front }, rot = { lean, 0, 0 }, patch(0, 0.04, 0, 0.15, 0.15) }
   return {
-    round(8, { { waist, -0.05 }, { chest, 0.31 }, { chest * 0.62, 0.46 }, slot = slot.top, scale = { 1, 1, build.depth } }),
+    round(8, { { waist, -0.05 }, { chest, 0.31 }, { chest * 0.62, 0.46 }, slot = slot.top,
+      scale = { 1, 1, build.depth } }),
     { slot = slot.trim, badge, { rot = { 0, 180, 0 }, badge } },
   }
 end
@@ -129,7 +142,8 @@ local function limbs(build)
     },
     thigh = round(5, { { leg, -0.34 }, { leg * 0.9, 0.02 }, slot = slot.thigh }),
     shin = round(5, { { leg * 0.7, -0.3 }, { leg * 0.86, 0.04 }, slot = slot.shin }),
-    foot = { shape = "box", size = { 0.18, 0.13, 0.3 }, pos = { 0, -0.1, 0.045 }, taper = { 0.8, 0.72 }, slot = slot.shoes },
+    foot = { shape = "box", size = { 0.18, 0.13, 0.3 }, pos = { 0, -0.1, 0.045 }, taper = { 0.8, 0.72 },
+      slot = slot.shoes },
   }
 end
 
@@ -159,7 +173,8 @@ function figure.mesh(spec)
 
   add("hips", pelvis(build, spec.skirt))
   add("chest", torso(build))
-  add("head", { rot = CHIN_UP, head, hat or false, { slot = slot.hair, not hat and hair.top or false, hair.back or false } })
+  add("head", { rot = CHIN_UP, head, hat or false,
+    { slot = slot.hair, not hat and hair.top or false, hair.back or false } })
   add("cup", not (spec.gear and spec.gear.heldR) and cup)
   local parts = limbs(build)
   for _, side in ipairs { "L", "R" } do

@@ -13,7 +13,8 @@ local people = { slot = figure.slot, hats = figure.hats, gear = figure.gear }
 
 local FAIR, DARK = "#ffd0a8", "#b37246"
 local BROWN, BLOND, GINGER, BLACK, COCOA = "#7a4526", "#f5c451", "#d9622b", "#3d3146", "#573527"
-local RED, ORANGE, YELLOW, GREEN, TEAL = palette.red, palette.orange, palette.yellow, palette.green, palette.teal
+local RED, ORANGE, YELLOW = palette.red, palette.orange, palette.yellow
+local GREEN, TEAL = palette.green, palette.teal
 local BLUE, PURPLE, PINK, WHITE = palette.blue, palette.purple, palette.pink, palette.white
 local NAVY, DENIM, SAND, SLATE = palette.navy, palette.mix(BLUE, palette.slate), palette.sand, palette.slate
 
@@ -54,7 +55,8 @@ people.material = remembered(function(look, outfit)
     hand = outfit.gloves or skin,
     thigh = legs == "none" and skin or bottom,
     shin = outfit.socks or legs == "long" and bottom or skin,
-    shoes = outfit.shoes or WHITE, trim = outfit.trim or top, hat = outfit.hat or top, gear = outfit.gear or bottom,
+    shoes = outfit.shoes or WHITE, trim = outfit.trim or top, hat = outfit.hat or top,
+      gear = outfit.gear or bottom,
   }
   local material = { palette = {} }
   for number, name in ipairs(figure.slots) do material.palette[number] = colors[name] end
@@ -91,7 +93,8 @@ function people.body(spec)
     spec.shadow ~= false and { "BlobShadow", size = 1, ground = spec.shadow },
     table.unpack(spec.components or {}),
   }
-  return { name = spec.name or "Body", pos = spec.pos, rot = spec.rot, scale = spec.scale, active = spec.active,
+  return { name = spec.name or "Body", pos = spec.pos, rot = spec.rot, scale = spec.scale,
+    active = spec.active,
     components = components, table.unpack(spec) }
 end
 
@@ -104,24 +107,31 @@ people.street = {
     { kit = { hair = "short", gear = backpack },
       outfit = { hair = BLOND, top = BLUE, bottom = SAND, gear = ORANGE, shoes = RED } },
     { kit = { hair = "short", gear = { head = figure.gear.beard } },
-      outfit = { hair = GINGER, top = GREEN, sleeves = "long", bottom = SLATE, legs = "long", shoes = BROWN } },
+      outfit = { hair = GINGER, top = GREEN, sleeves = "long", bottom = SLATE, legs = "long",
+        shoes = BROWN } },
   },
   WhiteWoman = {
     { kit = { skirt = true }, outfit = { top = PINK, bottom = WHITE, legs = "none", shoes = PINK } },
-    { kit = { hair = "long" }, outfit = { hair = GINGER, top = TEAL, sleeves = "long", bottom = NAVY, legs = "long" } },
+    { kit = { hair = "long" },
+      outfit = { hair = GINGER, top = TEAL, sleeves = "long", bottom = NAVY, legs = "long" } },
     { kit = { hair = "bob", skirt = true },
-      outfit = { hair = BROWN, top = YELLOW, sleeves = "none", bottom = YELLOW, legs = "none", shoes = RED } },
+      outfit = { hair = BROWN, top = YELLOW, sleeves = "none", bottom = YELLOW, legs = "none",
+        shoes = RED } },
   },
   BlackMan = {
-    { kit = { hair = "curls" }, outfit = { top = ORANGE, trim = WHITE, sleeves = "long", bottom = NAVY, legs = "long" } },
-    { kit = { hat = "cap" }, outfit = { top = WHITE, trim = RED, hat = RED, bottom = DENIM, shoes = YELLOW } },
+    { kit = { hair = "curls" },
+      outfit = { top = ORANGE, trim = WHITE, sleeves = "long", bottom = NAVY, legs = "long" } },
+    { kit = { hat = "cap" },
+      outfit = { top = WHITE, trim = RED, hat = RED, bottom = DENIM, shoes = YELLOW } },
     { kit = { gear = sunglasses }, outfit = { top = PURPLE, bottom = SAND, legs = "long" } },
   },
   BlackWoman = {
     { kit = PLAIN, outfit = { top = YELLOW, trim = PINK, bottom = DENIM, legs = "long" } },
-    { kit = { hair = "bun", skirt = true }, outfit = { top = WHITE, bottom = RED, legs = "none", shoes = RED } },
+    { kit = { hair = "bun", skirt = true },
+      outfit = { top = WHITE, bottom = RED, legs = "none", shoes = RED } },
     { kit = { hair = "long", gear = backpack },
-      outfit = { hair = COCOA, top = GREEN, sleeves = "none", bottom = WHITE, gear = PURPLE, shoes = PURPLE } },
+      outfit = { hair = COCOA, top = GREEN, sleeves = "none", bottom = WHITE, gear = PURPLE,
+        shoes = PURPLE } },
   },
 }
 
@@ -152,7 +162,8 @@ function people.in_sportswear(look, variant, spec)
   for key, value in pairs(people.sportswear[(people.number(look) + 2 * variant) % #people.sportswear + 1]) do
     outfit[key] = value
   end
-  sporty_kits[person] = sporty_kits[person] or { hair = person.kit.hair, gear = { head = figure.gear.headband } }
+  sporty_kits[person] = sporty_kits[person]
+    or { hair = person.kit.hair, gear = { head = figure.gear.headband } }
   return with_spec(spec, look, sporty_kits[person], outfit)
 end
 

@@ -56,25 +56,32 @@ local with = poses.with
 poses.stand = with { arms = { 2, 9, 14 }, legs = { 0, 3, 0 } }
 local stand = poses.stand
 
-poses.akimbo = with(stand, { legs = { 0, 7, 0 }, reachL = { -0.27, 0.8, 0.06 }, reachR = { 0.27, 0.8, 0.06 } })
+poses.akimbo = with(stand,
+  { legs = { 0, 7, 0 }, reachL = { -0.27, 0.8, 0.06 }, reachR = { 0.27, 0.8, 0.06 } })
 poses.folded = with(stand, { reachL = { 0.06, 1.0, 0.25 }, reachR = { -0.06, 0.95, 0.25 } })
 -- Knees bent and hands up, as before any ball.
 poses.ready = with { chest = { 16 }, head = { -14 }, arms = { 28, 20, 65 }, legs = { 26, 11, 46 } }
-poses.crouch = with { body = { 20 }, chest = { 16 }, head = { -26 }, arms = { -30, 14, 25 }, legs = { 78, 8, 96 } }
-poses.leap = with { chest = { -6 }, head = { -16 }, arms = { 165, -16, 10 }, legs = { 6, 5, 22, 35 }, lift = 0.45 }
+poses.crouch = with { body = { 20 }, chest = { 16 }, head = { -26 }, arms = { -30, 14, 25 },
+  legs = { 78, 8, 96 } }
+poses.leap = with { chest = { -6 }, head = { -16 }, arms = { 165, -16, 10 }, legs = { 6, 5, 22, 35 },
+  lift = 0.45 }
 poses.hooray = with(stand, { chest = { -6 }, head = { -14 }, arms = { 12, 146, 12 }, legs = { 0, 8, 0 } })
 poses.slump = with(stand, { chest = { 18 }, head = { 24 }, arms = { 20, 4, 4 }, legs = { 6, 3, 12 } })
 -- Hands before the chest, and then pushed out, as with a ball.
 poses.catch = with(poses.ready, { arms = { 38, 16, 85, 26 } })
-poses.push = with(stand, { chest = { 12 }, arms = { 100, 2, 6, 10 }, legL = { 26, 4, 24 }, legR = { -18, 4, 8 } })
+poses.push = with(stand,
+  { chest = { 12 }, arms = { 100, 2, 6, 10 }, legL = { 26, 4, 24 }, legR = { -18, 4, 8 } })
 -- A right-handed throw, and a right-footed kick.
-poses.wind_up = with { chest = { -8, 42 }, head = { 0, -38 }, armR = { 100, 95, 85 }, armL = { 70, 20, 30, 20 },
+poses.wind_up = with { chest = { -8, 42 }, head = { 0, -38 }, armR = { 100, 95, 85 },
+  armL = { 70, 20, 30, 20 },
   legL = { 30, 5, 28 }, legR = { -8, 6, 20 } }
-poses.throw = with { chest = { 24, -34 }, head = { -18, 30 }, armR = { 92, 6, 8, -14 }, armL = { -35, 22, 50 },
+poses.throw = with { chest = { 24, -34 }, head = { -18, 30 }, armR = { 92, 6, 8, -14 },
+  armL = { -35, 22, 50 },
   legL = { 36, 4, 34 }, legR = { -32, 4, 22 } }
 poses.back_swing = with { chest = { 12, 14 }, head = { 14 }, armL = { 45, 45, 25 }, armR = { -35, 25, 20 },
   legL = { 14, 2, 24 }, legR = { -42, 6, 85, 30 } }
-poses.kick = with { body = { -10 }, chest = { 6, -18 }, head = { 12 }, armL = { 55, 35, 35 }, armR = { -40, 35, 20 },
+poses.kick = with { body = { -10 }, chest = { 6, -18 }, head = { 12 }, armL = { 55, 35, 35 },
+  armR = { -40, 35, 20 },
   legL = { -8, 2, 10 }, legR = { 68, 0, 8, 35 } }
 
 -- On a seat of this height, whose middle is this far behind where the figure stands.
@@ -82,7 +89,7 @@ poses.seat_height, poses.seat_behind = 0.45, 0.3
 poses.sit = with { height = poses.seat_height + 0.09, shift = { 0, -poses.seat_behind }, chest = { 4 },
   arms = { 22, 8, 48, 16 }, legs = { 82, 5, 74 } }
 
--- A gait is the poses of one step; the next step is their mirror. `stride` is the metres that two steps cover.
+-- A gait is the poses of one step; the next step is their mirror. Two steps cover `stride` metres.
 poses.gaits = {
   walk = { stride = 1.8,
     with { chest = { 4, 9 }, head = { -2, -7 }, armL = { 36, 9, 34 }, armR = { -32, 12, 12 },
@@ -91,7 +98,8 @@ poses.gaits = {
       legR = { 2, 1, 6 }, legL = { 20, 1, 66 } },
   },
   run = { stride = 3.1,
-    with { body = { 10 }, chest = { 6, 14 }, head = { -12, -12 }, armL = { 58, 10, 88 }, armR = { -52, 16, 68 },
+    with { body = { 10 }, chest = { 6, 14 }, head = { -12, -12 }, armL = { 58, 10, 88 },
+      armR = { -52, 16, 68 },
       legR = { 60, 1, 32 }, legL = { -30, 1, 52, 30 }, height = 0.78 },
     with { body = { 10 }, chest = { 9 }, head = { -14 }, arms = { 2, 14, 82 },
       legR = { 24, 1, 36 }, legL = { 34, 1, 112 } },

@@ -8,7 +8,7 @@
 --   local ball = shows.ball { at = passer:hands(0) }
 --   ball:carry(0.6, passer):fly(1.3, catcher:hands(1.3), 0.6)
 --
--- An actor's clip moves its body from where it begins, so the figure round it goes at `actor.pos`, `actor.rot`.
+-- An actor's clip moves its body from where it begins, so its figure goes at `actor.pos`, `actor.rot`.
 local clips = require "Kit.clips"
 local people = require "Kit.people"
 local poses = require "Kit.poses"
@@ -123,8 +123,8 @@ function Actor:slide(start, time, to, height)
 end
 
 -- Sets off after its last pose and is at a point by `time`, by way of any in `via`. Further options: `gait`
--- (one of poses.gaits, or your own; by its speed otherwise), `with` (laid over every step, such as an arm that
--- dribbles), `facing` (kept all the way) and `pose` (to end in).
+-- (one of poses.gaits, or your own; by its speed otherwise), `with` (laid over every step, such as a
+-- dribbling arm), `facing` (kept all the way) and `pose` (to end in).
 function Actor:run(time, to, options)
   options = options or {}
   local start = math.max(last(self.frames)[1], last(self.places)[1])
@@ -168,21 +168,26 @@ function Actor:hands(time, side)
   local from, to, t = between(self.frames, time)
   from, to = skeleton.solve(poses.with(from)).fists, skeleton.solve(poses.with(to)).fists
   local function fist(which) return vector.lerp(from[which], to[which], t) end
-  return self:where(time, side and fist(side) or vector.add(vector.lerp(fist "L", fist "R", 0.5), { 0, 0, 0.1 }))
+  if side then return self:where(time, fist(side)) end
+  return self:where(time, vector.add(vector.lerp(fist "L", fist "R", 0.5), { 0, 0, 0.1 }))
 end
 
 -- Ends the part, and gives its clip. Unless `once`, the clip loops: the actor spends what is left of `length`
 -- getting back to how it began.
 function Actor:clip(length, once)
   local busy = math.max(last(self.frames)[1], last(self.places)[1], last(self.yaws)[1])
-  if busy > length + 1e-6 then error(("the part lasts %.2f s, and the show %.2f s"):format(busy, length), 2) end
+  if busy > length + 1e-6 then
+    error(("the part lasts %.2f s, and the show %.2f s"):format(busy, length), 2)
+  end
   if not once and length > busy then
     local home = { pose = self.frames[1][2] }
     if vector.distance(last(self.places)[2], self.pos) > 0.01 then self:run(length, self.pos, home) end
     self:face(length, self.rot[2])
   end
   local track, home = { path = ".", pos = {}, rot = { ease = "smooth" } }, vector.rotation(self.rot)
-  for i, key in ipairs(self.places) do track.pos[i] = { key[1], vector.unturn(home, vector.sub(key[2], self.pos)) } end
+  for i, key in ipairs(self.places) do
+    track.pos[i] = { key[1], vector.unturn(home, vector.sub(key[2], self.pos)) }
+  end
   for i, key in ipairs(self.yaws) do track.rot[i] = { key[1], { 0, key[2] - self.rot[2], 0 } } end
   return clips.sequence { length = length, loop = not once, tracks = { track }, table.unpack(self.frames) }
 end
@@ -193,7 +198,8 @@ Ball.__index = Ball
 -- Anything thrown, hit or shot. It tumbles by `spin` degrees a metre; with `pointed`, as an arrow, its +Z
 -- follows its flight instead.
 function shows.ball(spec)
-  return setmetatable({ places = { { 0, spec.at } }, scales = { { 0, spec.hidden and 0 or 1 }, ease = "step" },
+  return setmetatable({ places = { { 0, spec.at } },
+    scales = { { 0, spec.hidden and 0 or 1 }, ease = "step" },
     spin = spec.spin or 120, pointed = spec.pointed }, Ball)
 end
 
@@ -286,7 +292,8 @@ end
 -- The clip for an animator on the ball itself. It loops unless `once`.
 function Ball:clip(length, once) return { length = length, loop = not once, self:track "." } end
 
-local BODY_FIELDS = { WhiteMan = "manAnimation", WhiteWoman = "womanAnimation", BlackMan = "manBlackAnimation",
+local BODY_FIELDS = { WhiteMan = "manAnimation", WhiteWoman = "womanAnimation",
+  BlackMan = "manBlackAnimation",
   BlackWoman = "womanBlackAnimation" }
 
 -- A player of a show, with a body for each look, of which the game switches on the customer's:

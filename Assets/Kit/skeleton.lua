@@ -47,7 +47,9 @@ local function follow(solved, name)
   return vector.add(at, vector.turn(rotation, offset)), vector.compose(rotation, own)
 end
 
-local function three(numbers) return numbers and { numbers[1] or 0, numbers[2] or 0, numbers[3] or 0 } or ZERO end
+local function three(numbers)
+  return numbers and { numbers[1] or 0, numbers[2] or 0, numbers[3] or 0 } or ZERO
+end
 
 local function bend_limbs(pose, side, angles)
   local sign = skeleton.sides[side]

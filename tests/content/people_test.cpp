@@ -30,7 +30,8 @@ TEST_F(People, EveryoneOfThePublicKeepsToTheBudgetOfTriangles) {
 
 TEST_F(People, AFistGetsWhereThePoseReachesAndHoldsItsAim) {
   Object& person = Load(R"(local clips, poses = require "Kit.clips", require "Kit.poses"
-    local pose = poses.with(poses.ready, { body = { 10, 30 }, reachR = { 0.3, 1.1, 0.4 }, aimR = { 1, 0, 0 } })
+    local pose = poses.with(poses.ready,
+      { body = { 10, 30 }, reachR = { 0.3, 1.1, 0.4 }, aimR = { 1, 0, 0 } })
     return require("Kit.people").body { look = "WhiteMan",
       controller = clips.only(clips.sequence { { 0, pose }, { 1, poses.mirror(pose) } }) })");
   SkinnedMeshRenderer& body = person.Require<SkinnedMeshRenderer>();
@@ -48,7 +49,8 @@ TEST_F(People, ABallMeetsTheHandOfAnActorWhoRunsForItAndTheShowLoops) {
     actor:run(1, { 1, 0 }, { via = { { 3, 0 } } }):face(1.5, { 1, 9 }):pose(1.5, poses.leap)
     local ball = shows.ball { at = { 1, 0, 9 } }:wait(0.5):fly(1.5, actor:hands(1.5, "R"), 2)
     return { { name = "Ball", components = { { "Animator", controller = clips.only(ball:clip(4)) } } },
-      { pos = actor.pos, rot = actor.rot, require("Kit.people").anyone(1, { controller = clips.only(actor:clip(4)) }) } })");
+      { pos = actor.pos, rot = actor.rot,
+        require("Kit.people").anyone(1, { controller = clips.only(actor:clip(4)) }) } })");
   Object& body = *show.Find("Body");
   Wait(1.5);
   EXPECT_THAT(body.Position(), IsNear(Vec3(1, 0, 0)));

@@ -38,7 +38,9 @@ class Animation : public EngineTest {
   // An animator with this controller, over an object "Door" that rests at x = 5.
   Animator& Make(const std::string& controller, const std::string& more = "") {
     Object& top = Load(R"(
-      local function slide(to, loop) return { loop = loop, { path = "Door", pos = { { 0, 0 }, { 1, { to, 0, 0 } } } } } end
+      local function slide(to, loop)
+        return { loop = loop, { path = "Door", pos = { { 0, 0 }, { 1, { to, 0, 0 } } } } }
+      end
       return { components = { "Lamp", { "Animator", controller = )" +
                        controller + ", " + more + R"( } }, { name = "Door", pos = { 5, 0, 0 } } })");
     door = top.Find("Door");
@@ -139,12 +141,14 @@ TEST_F(Animation, OutOfViewItMovesNothingButKeepsTime) {
 
 TEST_F(Animation, AnAttachedObjectFollowsItsBoneThroughTheChain) {
   Object& figure = Load(R"(
-    local arm = { { name = "upper", at = { 0, 2, 0 } }, { name = "lower", parent = "upper", at = { 0, 1, 0 } },
+    local arm = { { name = "upper", at = { 0, 2, 0 } },
+      { name = "lower", parent = "upper", at = { 0, 1, 0 } },
       { name = "hand", parent = "lower" } }
     local bend = { { 0, 0 }, { 1, { -90, 0, 0 } } }
     local lift = { skeleton = arm, { bone = "upper", rot = bend }, { bone = "lower", rot = bend } }
     return { pos = { 3, 0, 0 }, { name = "Ball", components = { { "BoneAttachment", bone = "hand" } } },
-      components = { { "SkinnedMeshRenderer", skeleton = arm }, { "Animator", controller = { states = { lift = lift } } } } })");
+      components = { { "SkinnedMeshRenderer", skeleton = arm },
+        { "Animator", controller = { states = { lift = lift } } } } })");
   Wait(1.5);
   EXPECT_THAT(figure.Find("Ball")->Position(), IsNear(Vec3(3, 3, 1)));
 }

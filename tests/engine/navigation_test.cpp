@@ -38,7 +38,8 @@ class Walking : public EngineTest {
     { name = "Wall", rot = { 0, 90, 0 }, components = { { "NavObstacle", size = { 1, 10 } } } },
     { pos = { 13, 0, 0 }, components = { { "NavArea", area = 3, size = { 6, 10 } } } },
     { components = { { "NavObstacle", line = { { -20, 12 }, { -12, 13 }, { -12, 20 } } } } },
-    { pos = { -15, 0.4, -15 }, components = { { "NavGround", outline = { { -3, -3 }, { 3, -3 }, { 0, 4 } } } } },
+    { pos = { -15, 0.4, -15 },
+      components = { { "NavGround", outline = { { -3, -3 }, { 3, -3 }, { 0, 4 } } } } },
     { name = "Walker", pos = { 0, 0, -4 }, components = { "NavMeshAgent" } } })");
   Object& walker = *yard.Find("Walker");
   NavMeshAgent& agent = walker.Require<NavMeshAgent>();

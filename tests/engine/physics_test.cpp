@@ -10,7 +10,8 @@ TEST_F(Picking, ARayHitsTheNearestEnabledBoxOfItsLayers) {
   Object& boxes = Load(R"(return {
     { name = "Far", pos = { 0, 0, 20 }, layer = 2, scale = 4, components = { "BoxCollider" } },
     { name = "Near", pos = { 0, 0, 10 }, components = { { "BoxCollider", center = { 0, 0, 1 } } } },
-    { name = "Plank", pos = { 1, 0, 5 }, rot = { 0, 45, 0 }, components = { { "BoxCollider", size = { 0.2, 1, 4 } } } } })");
+    { name = "Plank", pos = { 1, 0, 5 }, rot = { 0, 45, 0 },
+      components = { { "BoxCollider", size = { 0.2, 1, 4 } } } } })");
   const Ray ray{{-0.45f, 0, 0}, kForward};
   const auto name = [&](unsigned layers) {
     return Physics::Raycast(ray, layers)->collider->GetObject().Name();

@@ -17,7 +17,8 @@ local park = { name = "Park", components = { { "NavGround", size = PARK, bakesOn
 }
 
 local function obstacle(model, pos, footprint)
-  table.insert(park, s.model { name = "Obstacle", pos = pos, model, components = { { "NavObstacle", size = footprint } } })
+  table.insert(park, s.model { name = "Obstacle", pos = pos, model,
+    components = { { "NavObstacle", size = footprint } } })
 end
 
 obstacle(props.fountain(), { 0, 0 }, 4)
@@ -29,7 +30,9 @@ obstacle(props.bench(), { 0, 8 }, { 2, 0.8 })
 obstacle(props.lamp(), { -9, 1 }, 0.4)
 obstacle(props.round_tree { color = c.blossom }, { -1, -9 }, 0.8)
 
-local function on_rim(degrees) return { RIM * math.sin(math.rad(degrees)), 0, RIM * math.cos(math.rad(degrees)) } end
+local function on_rim(degrees)
+  return { RIM * math.sin(math.rad(degrees)), 0, RIM * math.cos(math.rad(degrees)) }
+end
 
 local crowd = { name = "Crowd" }
 for i = 1, WALKERS do
@@ -37,10 +40,12 @@ for i = 1, WALKERS do
   local errands = { length = 4 * ERRAND_SECONDS, loop = true, events = {} }
   for leg = 1, 4 do
     local goal = on_rim(home + 180 * leg + math.random(-40, 40))
-    errands.events[leg] = { leg == 1 and 0 or (leg - 1 - math.random() / 3) * ERRAND_SECONDS, "SetDestination", goal }
+    local time = math.max(0, leg - 1 - math.random() / 3) * ERRAND_SECONDS
+    errands.events[leg] = { time, "SetDestination", goal }
   end
   crowd[i] = { name = "Walker", pos = on_rim(home), people.anyone(i, { crowd = true, state = "walk" }),
-    components = { { "NavMeshAgent", speed = 2.5 + math.random() }, { "Animator", controller = clips.only(errands) } } }
+    components = { { "NavMeshAgent", speed = 2.5 + math.random() },
+      { "Animator", controller = clips.only(errands) } } }
 end
 
 local GREETINGS = { "Welcome!", "欢迎光临", "歡迎光臨", "ようこそ", "환영합니다" }
@@ -56,11 +61,12 @@ local form = ui.sheet { title = { text = "Showcase" }, icon = "🏟", backdrop =
     ui.card_row { ui.tile { icon = "🏹", ui.badge { text = "3" } },
       ui.column { grow = 1, ui.heading { text = "Archery" }, ui.bar { value = 0.6, text = "6/10" } },
       ui.price_button { price = { text = "1.25K" } } },
-    ui.row { ui.slider { name = "Slider", value = 0.3, grow = 1 }, ui.amount { icon = "diamond", text = "40" },
+    ui.row { ui.slider { name = "Slider", value = 0.3, grow = 1 },
+      ui.amount { icon = "diamond", text = "40" },
       ui.tag { text = "NEW" }, ui.spinner { size = 64 }, ui.icon_button { icon = "⚙" } },
     ui.row { ui.buy_button { text = "Buy" }, ui.free_button {}, ui.video_button { text = "x2" } },
     ui.divider(),
-    ui.paragraph { text = "Long texts wrap between words. 長い文章は文字の間で折り返されます。긴 문장은 줄을 바꿉니다." },
+    ui.paragraph { text = "Texts wrap. 長い文章は文字の間で折り返されます。긴 문장은 줄을 바꿉니다." },
     ui.ribbon { text = "Champion" },
     ui.showcase { icon = "🏆" },
     ui.grid { columns = 3, ui.disabled_button { text = "Max" }, ui.icon "gold",
