@@ -48,13 +48,13 @@ class Playtest : public GameTest {
 };
 
 TEST_F(Playtest, PressesOnlyWhatAPlayerCould) {
-  for (const char* line : {"tap Item", "tap Buttons/Item#2", "hold OverLabel 0.5", "press 290 280"}) {
+  for (const char* line : {"tap Item", "tap Buttons/Item[2]", "hold OverLabel 0.5", "press 290 280"}) {
     EXPECT_EQ(Run(line), "") << line;
   }
   const std::pair<const char*, const char*> refusals[] = {{"tap Under", "Over would take the press"},
                                                           {"tap Grey", "disabled"},
                                                           {"tap Far", "off screen"},
-                                                          {"tap Item#3", "no active object"},
+                                                          {"tap Item[3]", "no active object"},
                                                           {"tap Over/Item", "no active"},
                                                           {"tap", "missing"},
                                                           {"wait -1", "not a number"},
@@ -63,7 +63,7 @@ TEST_F(Playtest, PressesOnlyWhatAPlayerCould) {
   for (const auto& [line, error] : refusals) EXPECT_THAT(Run(line), HasSubstr(error)) << line;
   EventSystem::Instance()->SetEnabled(false);
   EXPECT_EQ(Run("tap Item"), "input is off");
-  EXPECT_THAT(clicked, testing::ElementsAre("Item", "Item#2", "Over", "Over"));
+  EXPECT_THAT(clicked, testing::ElementsAre("Item", "Item[2]", "Over", "Over"));
 }
 
 class Monkeys : public GameTest {};

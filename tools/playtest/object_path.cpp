@@ -1,7 +1,6 @@
 #include "playtest/object_path.h"
 
 #include <algorithm>
-#include <span>
 
 #include "app/number_text.h"
 #include "engine/objects/world.h"
@@ -35,9 +34,11 @@ std::vector<Object*> AllThatFit(std::string_view path) {
 }  // namespace
 
 Object* FindActive(std::string_view path) {
-  const std::size_t hash = path.rfind('#');
-  const auto place = hash == path.npos ? std::nullopt : ParseNumber<std::size_t>(path.substr(hash + 1));
-  const std::vector<Object*> found = AllThatFit(place ? path.substr(0, hash) : path);
+  const std::size_t bracket = path.ends_with(']') ? path.rfind('[') : path.npos;
+  const auto place = bracket == path.npos
+                         ? std::nullopt
+                         : ParseNumber<std::size_t>(path.substr(bracket + 1, path.size() - bracket - 2));
+  const std::vector<Object*> found = AllThatFit(place ? path.substr(0, bracket) : path);
   const std::size_t index = place.value_or(1) - 1;
   return index < found.size() ? found[index] : nullptr;
 }
@@ -49,15 +50,20 @@ Object& RequireActive(std::string_view path) {
 }
 
 std::string ShortPathOf(Object& object) {
-  std::string path = object.Name();
-  if (const auto* form = object.GetInParent<UIFormLogic>();
-      form != nullptr && &form->GetObject() != &object) {
+  // An object that its template left nameless is called "#3" or so, which says little by itself.
+  const Object* top = &object;
+  std::string path = top->Name();
+  while (top->Name().starts_with('#') && top->Parent() != nullptr) {
+    top = top->Parent();
+    path = top->Name() + "/" + path;
+  }
+  if (const auto* form = top->GetInParent<UIFormLogic>(); form != nullptr && &form->GetObject() != top) {
     path = form->GetObject().Name() + "/" + path;
   }
   const std::vector<Object*> namesakes = AllThatFit(path);
   const auto own = std::ranges::find(namesakes, &object);
   if (own == namesakes.begin() || own == namesakes.end()) return path;
-  return fmt::format("{}#{}", path, own - namesakes.begin() + 1);
+  return fmt::format("{}[{}]", path, own - namesakes.begin() + 1);
 }
 
 }  // namespace fh

@@ -1,6 +1,6 @@
 // A PATH is names joined by "/": the first is any active object, each further one an active descendant of the
-// one before ("GatePanel/m_CloseBtn"). Of several that fit, it means the first in tree order, or with "#2" at
-// its end the second, and so on.
+// one before ("GatePanel/m_CloseBtn"). Of several that fit, it means the first in tree order, or with "[2]"
+// at its end the second, and so on.
 #pragma once
 
 #include <string>
