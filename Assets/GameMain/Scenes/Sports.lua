@@ -1,7 +1,8 @@
--- The venue. Each feature describes its own objects in a module under Sports/, and has one line here:
---   require "GameMain.Scenes.Sports.camera",
+-- The venue. Each feature describes its own objects in a module under Sports/, and has one line here.
 return {
   -- Presentation.
+  require "GameMain.Scenes.Sports.camera",
+  require "GameMain.Scenes.Sports.effects",
 
   -- Sports.
 

@@ -13,6 +13,8 @@
 #include "game/foundation/settings/setting_mgr_component.h"
 #include "game/foundation/settings/sport_settings.h"
 #include "game/goals/maintasks/main_task_mgr.h"
+#include "game/presentation/camera/camera_action_mgr.h"
+#include "game/presentation/floating_numbers/hud_manager.h"
 #include "game/presentation/forms/ui_extension.h"
 #include "game/progression/offline/offline_mgr_component.h"
 
@@ -46,9 +48,9 @@ void LastUpdate() {
   // The floating numbers' meshes: single sports, gates.
 
   Loading::Show(LoadingStep::kDone);
-  // The base forms, then the camera's area.
   for (const UIFormId form : {UIFormId::AlwaysBg, UIFormId::AlwaysPanel, UIFormId::HUDPanel})
     OpenUIForm(form);
+  CameraActionMgr::Instance()->ResetCameraArea();
 
   ResetDataNodes();
   Log::Info("ProcedureBeforeGame.LastUpdate over!");
@@ -62,6 +64,7 @@ Routine WaitForForms() {
 
 Routine ProcedureBeforeGame::Run() {
   GameMainStopwatch::Start();
+  HUDManager::Instance()->SetCameras(CameraActionMgr::Instance()->GetCameras());
   Loading::Show(LoadingStep::kVenue);
   SettingMgrComponent& settings = GameEntry::SettingMgr();
   settings.SevenActivity.OpenIfReached(settings.Arrow.m_Lv);

@@ -18,6 +18,7 @@
 #include "game/mainscreen/host/ads_mgr.h"
 #include "game/mainscreen/notifications/notification_mgr_component.h"
 #include "game/mainscreen/popups/pop_form_mgr_component.h"
+#include "game/presentation/camera/camera_action_mgr.h"
 #include "game/presentation/forms/back_key_listener.h"
 #include "game/presentation/forms/ui_form_id.h"
 #include "game/presentation/taps/event_system_component.h"
@@ -67,7 +68,7 @@ void ProcedureGame::OnEnter() {
   GameMainStopwatch::Start();
   // Visitors, queues, traffic, the investor and the fast-exercise offer.
 
-  // Input: the camera's, then touch.
+  CameraActionMgr::Instance()->CanInput = true;
   EventSystemComponent::Instance()->SetActive(true);
 
   // The tutorial, then the gates.
