@@ -14,6 +14,8 @@ local controls = {}
 -- sets an Image's fill amount, give `fill = { bind = ... }` in its place.
 function controls.bar(spec)
   local options = node.options(spec, { tone = "green", height = 36, min_width = 80, value = 0, look = looks.track })
+  -- It takes the spare room of a row, but not that of a column.
+  options = node.options(options, { grow = not options.width and 1 or nil, max_height = options.height })
   local tone, value, image = node.take(options, "tone", "value", "fill")
   local fill = pictures.image(node.options(image,
     { name = "Fill", sprite = looks.pill(tone), anchor = "fill", amount = image and value }))

@@ -51,7 +51,7 @@ local DOT = sprites.round { color = theme.tones.red.top, bottom = theme.tones.re
 
 -- The red dot on the upper right corner of its parent. With `text` or `label` it holds a count or a "!".
 function pictures.badge(spec)
-  local options = node.options(spec, { look = DOT, anchor = "top-right", pivot = { 0.5, 0.5 }, offset = { -12, -12 },
+  local options = node.options(spec, { look = DOT, anchor = "top-right", pivot = { 1, 0.5 }, offset = { 0, -12 },
     min_width = 32, min_height = 32, motion = "pulse" })
   local label = labels.take_label(options, { size = 24, color = "white", weight = "heavy" })
   if label then options = node.options(node.with(options, { label }), { padding = { 12, 4, 12, 6 } }) end

@@ -4,6 +4,10 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/drawing/frame_drawer.h"
 #include "engine/drawing/gpu_object.h"
 #include "engine/drawing/texture.h"
@@ -12,6 +16,14 @@ namespace fh {
 namespace {
 
 constexpr int kSmallestSide = 240;
+
+// A software renderer takes and frees megabytes in every frame. Handing them back to the system each time
+// costs a third of the time that drawing a form takes.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+  mallopt(M_TRIM_THRESHOLD, 16 << 20);
+#endif
+}
 
 [[noreturn]] void Fail(std::string_view what) {
   throw WindowError(fmt::format("{} ({})", what, SDL_GetError()));
@@ -31,6 +43,7 @@ Window::Window(const WindowOptions& options) {
     Close();
     throw;
   }
+  KeepFreedMemory();
   GpuObject::BeginContext();
 }
 

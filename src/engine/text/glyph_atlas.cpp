@@ -33,13 +33,13 @@ GlyphAtlas::Entry GlyphAtlas::Add(Bitmap bitmap, Rect place, Cursor& cursor) {
   // The gutter is part of the patch, so that a page need not be cleared before use.
   Bitmap framed(bitmap.width + 2 * kGutter, bitmap.height + 2 * kGutter, bitmap.channels);
   framed.Paste(bitmap, kGutter, kGutter);
-  if (cursor.x + framed.width > kPageSize) cursor = {cursor.page, 0, cursor.y + cursor.shelfHeight, 0};
-  if (cursor.page < 0 || cursor.y + framed.height > kPageSize) cursor = {page_count_++, 0, 0, 0};
+  const int side = PageSize(bitmap.channels);
+  if (cursor.x + framed.width > side) cursor = {cursor.page, 0, cursor.y + cursor.shelfHeight, 0};
+  if (cursor.page < 0 || cursor.y + framed.height > side) cursor = {page_count_++, 0, 0, 0};
 
   const Vec2 corner(cursor.x + kGutter, cursor.y + kGutter);
   const Vec2 size(bitmap.width, bitmap.height);
-  const Entry entry{cursor.page, Rect::Between(corner / Vec2(kPageSize), (corner + size) / Vec2(kPageSize)),
-                    place};
+  const Entry entry{cursor.page, Rect::Between(corner / Vec2(side), (corner + size) / Vec2(side)), place};
   const int x = cursor.x;
   cursor.x += framed.width;
   cursor.shelfHeight = std::max(cursor.shelfHeight, framed.height);

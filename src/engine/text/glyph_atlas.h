@@ -12,7 +12,6 @@ namespace fh {
 
 class GlyphAtlas {
  public:
-  static constexpr int kPageSize = 1024;
   static constexpr int kPixelsPerEm = 48;
   static constexpr int kReachPixels = 9;
   // How far outside a letter, in ems, its field falls from one half to zero. An outline must be thinner.
@@ -30,6 +29,9 @@ class GlyphAtlas {
     int page, x, y;
     Bitmap bitmap;
   };
+
+  // The side of a page of pictures with so many channels; either kind takes a megabyte.
+  static int PageSize(int channels) { return channels == 1 ? 1024 : 512; }
 
   // `pixels_per_em` is the size on screen, which matters only for an emoji.
   const Entry& Get(Glyph glyph, float pixels_per_em);

@@ -97,4 +97,16 @@ Paragraph::Lines Paragraph::Wrap(float width) const {
   return result;
 }
 
+Paragraph::Lines Paragraph::WrapEvenly(float width) const {
+  constexpr float kStep = 0.25f;
+  Lines best = Wrap(width);
+  while (best.lines.size() > 1 && !best.splitsWord) {
+    Lines narrower = Wrap(best.width - kStep);
+    if (narrower.lines.size() > best.lines.size() || narrower.splitsWord || narrower.width >= best.width)
+      break;
+    best = std::move(narrower);
+  }
+  return best;
+}
+
 }  // namespace fh

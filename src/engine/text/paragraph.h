@@ -49,6 +49,8 @@ class Paragraph {
   float LongestWord() const;
   // An empty text has one empty line.
   Lines Wrap(float width = kUnlimited) const;
+  // As many lines as Wrap() gives, but of even length, so that no word is left alone on the last.
+  Lines WrapEvenly(float width) const;
 
  private:
   std::vector<Character> characters_;

@@ -95,7 +95,9 @@ Text::Fit Text::FitInto(Vec2 room) const {
 const Text::Fit& Text::CurrentFit() const {
   Content();
   const Vec2 room = GetRectTransform().Size();
-  if (std::exchange(fitted_room_, room) != room || !fit_) fit_ = FitInto(room);
+  if (std::exchange(fitted_room_, room) == room && fit_) return *fit_;
+  fit_ = FitInto(room);
+  if (wrap && align == Align::Center) fit_->lines = GetParagraph().WrapEvenly(fit_->lines.width);
   return *fit_;
 }
 

@@ -1,6 +1,6 @@
 local ui = require "Kit.ui"
 
-return ui.form { logic = "TalkForm", enter = "lift", dim = true, justify = "end", padding = { 0, 0, 0, 240 },
+return ui.form { logic = "TalkForm", enter = "lift", dim = true, justify = "end", padding = { 0, 0, 0, 310 },
   ui.node(ui.pressable { on = "OnClick", anchor = "fill", plain = true }),
   ui.column { width = 680, gap = 0,
     ui.icon { "💁", size = 200, self = "start", offset = { 30, -14 } },
