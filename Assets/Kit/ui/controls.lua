@@ -13,7 +13,8 @@ local controls = {}
 -- Shows `value`, from 0 to 1, with `key`, `text` or `label` across it. `bind` gives a Slider; for code that
 -- sets an Image's fill amount, give `fill = { bind = ... }` in its place.
 function controls.bar(spec)
-  local options = node.options(spec, { tone = "green", height = 36, min_width = 80, value = 0, look = looks.track })
+  local options = node.options(spec, { tone = "green", height = 36, min_width = 80, value = 0,
+    look = looks.track })
   -- It takes the spare room of a row, but not that of a column.
   options = node.options(options, { grow = not options.width and 1 or nil, max_height = options.height })
   local tone, value, image = node.take(options, "tone", "value", "fill")
@@ -33,15 +34,17 @@ function controls.slider(spec)
   local on, value = node.take(options, "on", "value")
   local fill = node.build { look = looks.pill "blue", anchor = "fill" }
   local handle = node.build { look = looks.disc "white", size = 56 }
-  options[1] = node.build { look = looks.track, anchor = "center-fill", inset = 28, height = 24, fill, handle }
+  options[1] = node.build { look = looks.track, anchor = "center-fill", inset = 28, height = 24, fill,
+    handle }
   return node.build(node.add(options,
     { "Slider", value = value, fill = fill, handle = handle, onValueChanged = on, pressScale = 1 }))
 end
 
--- One line of typing, of at most `limit` characters. `hint` holds the options of the label that shows while it is
--- empty, and `on` is called for the Enter key.
+-- One line of typing, of at most `limit` characters. `hint` holds the options of the label that shows while
+-- it is empty, and `on` is called for the Enter key.
 function controls.input(spec)
-  local options = node.options(spec, { look = looks.field, blocks = true, height = 92, min_width = 240, padding = { 22, 0 } })
+  local options = node.options(spec, { look = looks.field, blocks = true, height = 92, min_width = 240,
+    padding = { 22, 0 } })
   local limit, hint, on = node.take(options, "limit", "hint", "on")
   local placeholder = labels.heading(node.options(hint, { color = "#a9b4cc", self = "stretch" }, "key"))
   local typed = labels.heading { self = "stretch" }
@@ -54,18 +57,20 @@ end
 -- A choice among `options`, which are keys or literals. `on` is called with the new index. The list unfolds
 -- below it, or above with `upwards = true`, in `columns`.
 function controls.dropdown(spec)
-  local options = node.options(spec, { look = looks.field, blocks = true, height = theme.touch, min_width = 240,
-    padding = { 22, 0 }, gap = 8, columns = 1 })
+  local options = node.options(spec, { look = looks.field, blocks = true, height = theme.touch,
+    min_width = 240, padding = { 22, 0 }, gap = 8, columns = 1 })
   local choices, on, upwards, columns = node.take(options, "options", "on", "upwards", "columns")
   local caption = labels.heading { grow = 1, align = "start" }
-  local item = layout.stack(buttons.pressable { look = looks.card, height = theme.touch, padding = { 12, 0 }, active = false,
+  local item = layout.stack(buttons.pressable { look = looks.card, height = theme.touch, padding = { 12, 0 },
+    active = false,
     labels.body {} })
-  local list = layout.grid { name = "List", active = false, look = looks.bubble, blocks = true, columns = columns, gap = 6,
-    padding = { 14, 14, 14, 20 }, anchor = upwards and "top-fill" or "bottom-fill", pivot = { 0.5, upwards and 0 or 1 },
+  local list = layout.grid { name = "List", active = false, look = looks.bubble, blocks = true,
+    columns = columns, gap = 6, padding = { 14, 14, 14, 20 },
+    anchor = upwards and "top-fill" or "bottom-fill", pivot = { 0.5, upwards and 0 or 1 },
     components = { { "Canvas", overrideSorting = true, sortingOrder = 10 } }, item }
   node.with(options, { caption, pictures.icon { "down", size = 36 }, list })
-  return layout.row(node.add(options, { "Dropdown", options = choices, captionText = caption, list = list, item = item,
-    onValueChanged = on, pressScale = 1 }))
+  return layout.row(node.add(options, { "Dropdown", options = choices, captionText = caption, list = list,
+    item = item, onValueChanged = on, pressScale = 1 }))
 end
 
 return controls

@@ -30,7 +30,7 @@ local function root(options)
   form.motion = enter and (motions.entrances[enter] or error("there is no entrance '" .. enter .. "'")) or nil
   if backdrop or on_outside then
     local behind = { anchor = "fill", blocks = true, look = backdrop ~= "clear" and backdrop or nil }
-    behind = on_outside and buttons.pressable(node.options(behind, { on = on_outside, plain = true })) or behind
+    if on_outside then behind = buttons.pressable(node.options(behind, { on = on_outside, plain = true })) end
     form[1] = node.build(node.options({ name = "Backdrop" }, behind))
   end
   return function(frame)
@@ -57,23 +57,27 @@ end
 local function window(options, outer)
   local tone = node.take(options, "tone")
   local top = header(options, tone)
-  local body = layout.column(node.options(options, { name = "Body", look = looks.paper, padding = 22, grow = 1 }))
-  return layout.column(node.options({ top, body }, node.options(outer, { name = "Window", gap = 8, blocks = true })))
+  local body = layout.column(node.options(options,
+    { name = "Body", look = looks.paper, padding = 22, grow = 1 }))
+  return layout.column(node.options({ top, body },
+    node.options(outer, { name = "Window", gap = 8, blocks = true })))
 end
 
 local DIMMER = looks.box { color = theme.dimmer }
 
 -- In the middle of a dimmed screen, as high as its content. `width` is the frame's.
 function frames.dialog(spec)
-  local options = node.options(spec, { tone = "blue", enter = "pop", backdrop = DIMMER, width = 660, gap = 20 })
+  local options = node.options(spec, { tone = "blue", enter = "pop", backdrop = DIMMER, width = 660,
+    gap = 20 })
   local finish = root(options)
-  local outer = { width = node.take(options, "width"), look = looks.frame(options.tone), padding = { 16, 16, 16, 24 } }
+  local outer = { width = node.take(options, "width"), look = looks.frame(options.tone),
+    padding = { 16, 16, 16, 24 } }
   return finish(layout.stack { name = "Frame", anchor = "fill", padding = { 0, theme.top_bar + 8, 0, 48 },
     window(options, outer) })
 end
 
--- Rises from the bottom, as high as its content or as `height`, and leaves the venue in view. Presses beside it
--- reach nothing unless `backdrop = false`; `dim = true` darkens the rest.
+-- Rises from the bottom, as high as its content or as `height`, and leaves the venue in view. Presses beside
+-- it reach nothing unless `backdrop = false`; `dim = true` darkens the rest.
 function frames.sheet(spec)
   local options = node.options(spec, { tone = "blue", enter = "rise", backdrop = "clear" })
   if node.take(options, "dim") then options.backdrop = DIMMER end
@@ -83,7 +87,8 @@ function frames.sheet(spec)
   local height = node.take(options, "height")
   local outer = { width = theme.width, height = height and height + hidden, offset = { 0, -hidden },
     look = looks.frame(options.tone, { 44, 0 }), padding = { 14, 14, 14, 14 + hidden } }
-  return finish(layout.stack { name = "Frame", anchor = "fill", justify = "end", padding = { 0, theme.top_bar, 0, 0 },
+  return finish(layout.stack { name = "Frame", anchor = "fill", justify = "end",
+    padding = { 0, theme.top_bar, 0, 0 },
     window(options, outer) })
 end
 
@@ -93,12 +98,14 @@ function frames.page(spec)
   local tone = theme.tone(options.tone)
   options.backdrop = options.backdrop or looks.box { color = tone.lip, bottom = tone.top }
   local finish = root(options)
-  return finish(layout.stack { name = "Frame", anchor = "fill", justify = "stretch", padding = { 0, theme.top_bar, 0, 0 },
+  return finish(layout.stack { name = "Frame", anchor = "fill", justify = "stretch",
+    padding = { 0, theme.top_bar, 0, 0 },
     window(options, { width = theme.width, padding = { 14, 0, 14, 14 } }) })
 end
 
--- No frame at all: the children lie on the bare screen, centred unless they have an anchor, and presses beside
--- them go through. For the main screen, banners and celebrations. `dim = true` puts a dimmer behind them.
+-- No frame at all: the children lie on the bare screen, centred unless they have an anchor, and presses
+-- beside them go through. For the main screen, banners and celebrations. `dim = true` puts a dimmer behind
+-- them.
 function frames.form(spec)
   local options = node.options(spec, { enter = "fade", name = "Frame", anchor = "fill" })
   if node.take(options, "dim") then options.backdrop = DIMMER end

@@ -1,11 +1,13 @@
--- Every widget of the kit on one page, to look at after changing the theme: in playtest, `show Kit/ui/gallery`.
+-- Every widget of the kit on one page, to look at after changing the theme.
+-- In playtest: `show Kit/ui/gallery`.
 
 local ui = require "Kit.ui"
 
 local ICONS = { "gold", "diamond", "gold_pile", "diamond_pile", "star", "up", "check", "video", "locker" }
 
 return ui.page { title = { text = "Gallery" }, icon = "🎨", close = "Close", gap = 12,
-  ui.tabs { ui.tab { key = "Upgrade", icon = "up", chosen = true }, ui.tab { key = "Reward", icon = "🎁" }, ui.tab { key = "Buy" } },
+  ui.tabs { ui.tab { key = "Upgrade", icon = "up", chosen = true }, ui.tab { key = "Reward", icon = "🎁" },
+    ui.tab { key = "Buy" } },
   ui.scroll { grow = 1, gap = 12,
     ui.ribbon "Reward",
     ui.row { justify = "between", gap = 0, ui.each(ICONS, function(icon) return ui.icon(icon) end) },
@@ -42,7 +44,8 @@ return ui.page { title = { text = "Gallery" }, icon = "🎨", close = "Close", g
         ui.paragraph { text = "Play 🏀 投篮 プレー 경기", color = "good" },
       },
     },
-    ui.row { ui.input { hint = "Level", grow = 1 }, ui.dropdown { options = { "Gold", "Diamonds" }, upwards = true } },
+    ui.row { ui.input { hint = "Level", grow = 1 },
+      ui.dropdown { options = { "Gold", "Diamonds" }, upwards = true } },
     ui.slider { value = 0.4 },
   },
 }

@@ -1,7 +1,8 @@
--- Texts. A label shows `key` in the current language, or the literal `text`, or what code sets; `ui.label "Key"`
--- is short for the first. Where room is short it shrinks, and with `wrap = true` it wraps first, to `lines` at
--- most. Other options: `style`, `size` (of the font), `align`, `color` (a colour, or a name from theme.lua),
--- `outline` (a tone, for white letters with that tone's edge), and `class` for a Text of the game's own.
+-- Texts. A label shows `key` in the current language, or the literal `text`, or what code sets; `ui.label
+-- "Key"` is short for the first. Where room is short it shrinks, and with `wrap = true` it wraps first, to
+-- `lines` at most. Other options: `style`, `size` (of the font), `align`, `color` (a colour, or a name from
+-- theme.lua), `outline` (a tone, for white letters with that tone's edge), and `class` for a Text of the
+-- game's own.
 
 local layout = require "Kit.ui.layout"
 local looks = require "Kit.ui.looks"
@@ -62,7 +63,8 @@ end
 
 -- A few words on a coloured pill: "NEW", "Lv. 3", "x2".
 function labels.tag(spec)
-  local options = node.options(spec, { tone = "red", padding = { 14, 3, 14, 5 }, gap = 6, justify = "center" }, "key")
+  local options = node.options(spec, { tone = "red", padding = { 14, 3, 14, 5 }, gap = 6,
+    justify = "center" }, "key")
   local tone = node.take(options, "tone")
   node.with(options, { labels.take_label(options, { style = "caption", outline = tone }) })
   return layout.row(node.options(options, { look = looks.pill(tone) }))
@@ -70,7 +72,8 @@ end
 
 -- A headline on a band with folded ends.
 function labels.ribbon(spec)
-  local options = node.options(spec, { tone = "red", self = "center", padding = { 44, 0 }, min_width = 420 }, "key")
+  local options = node.options(spec, { tone = "red", self = "center", padding = { 44, 0 }, min_width = 420 },
+    "key")
   local tone_name = node.take(options, "tone")
   local tone = theme.tone(tone_name)
   local ink = { color = tone.lip, outline = 4, outlineColor = tone.edge }
@@ -79,7 +82,8 @@ function labels.ribbon(spec)
   return layout.stack(node.with(options, {
     node.build { look = tail, size = 80, anchor = "left", offset = { 0, -14 } },
     node.build { look = tail, size = 80, anchor = "right", offset = { -80, -14 }, scale = { -1, 1, 1 } },
-    layout.stack { look = looks.button(tone_name, 14), self = "stretch", padding = { 28, 10, 28, 20 }, label },
+    layout.stack { look = looks.button(tone_name, 14), self = "stretch", padding = { 28, 10, 28, 20 },
+      label },
   }))
 end
 

@@ -44,7 +44,9 @@ layout.panel_row = layout.styled(layout.row, PANEL)
 -- So much room, or without a length all that is spare.
 function layout.spacer(length) return node.build(length and { size = length } or { grow = 1 }) end
 
-function layout.divider() return node.build { height = 3, look = looks.box { color = "#2b3f6c22", radius = 2 } } end
+function layout.divider()
+  return node.build { height = 3, look = looks.box { color = "#2b3f6c22", radius = 2 } }
+end
 
 -- A list that scrolls once the form has no more room for it: a column, a row with `horizontal = true`, or a
 -- grid with `columns`. `content` holds more options for that container, such as its `bind`.
@@ -57,8 +59,8 @@ function layout.scroll(spec)
   return node.build(node.add(options, { "ScrollView", content = options[1], horizontal = horizontal }))
 end
 
--- What `make(i)` gives for i from 1 to a count, or `make(item, i)` for each item of a list. It returns them one
--- by one, so it must be the last thing in its container.
+-- What `make(i)` gives for i from 1 to a count, or `make(item, i)` for each item of a list. It returns them
+-- one by one, so it must be the last thing in its container.
 function layout.each(items, make)
   local made = {}
   for i = 1, type(items) == "number" and items or #items do

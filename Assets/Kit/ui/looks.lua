@@ -16,8 +16,8 @@ local raised = {}
 function looks.button(tone_name, radius)
   local tone, id = theme.tone(tone_name), tone_name .. (radius or "")
   raised[id] = raised[id] or looks.box {
-    color = tone.top, bottom = tone.bottom, outline = 3, outlineColor = tone.edge, lip = 8, lipColor = tone.lip,
-    radius = radius or 26, shine = 0.3, shadow = 8,
+    color = tone.top, bottom = tone.bottom, outline = 3, outlineColor = tone.edge, lip = 8,
+    lipColor = tone.lip, radius = radius or 26, shine = 0.3, shadow = 8,
   }
   return raised[id]
 end
@@ -28,8 +28,8 @@ function looks.disc(tone_name) return looks.button(tone_name, ROUND) end
 function looks.frame(tone_name, radius)
   local tone = theme.tone(tone_name)
   return looks.box {
-    color = tone.top, bottom = tone.bottom, outline = 4, outlineColor = tone.edge, lip = 8, lipColor = tone.lip,
-    radius = radius or 44, shadow = 22,
+    color = tone.top, bottom = tone.bottom, outline = 4, outlineColor = tone.edge, lip = 8,
+    lipColor = tone.lip, radius = radius or 44, shadow = 22,
   }
 end
 
@@ -55,13 +55,16 @@ looks.card = looks.box {
   color = "#ffffff", outline = 2, outlineColor = "#e3cfa6", lip = 5, lipColor = "#f1e3c4", radius = 26,
 }
 looks.well = looks.box { color = "#ecdab4", bottom = "#f4e6c8", radius = 24 }
-looks.field = looks.box { color = "#f1f5fc", bottom = "#ffffff", outline = 3, outlineColor = "#9db4dc", radius = 22 }
+looks.field = looks.box { color = "#f1f5fc", bottom = "#ffffff", outline = 3, outlineColor = "#9db4dc",
+  radius = 22 }
 looks.bubble = looks.box {
-  color = "#ffffff", outline = 4, outlineColor = theme.ink, lip = 6, lipColor = "#dbe6f7", radius = 34, shadow = 14,
+  color = "#ffffff", outline = 4, outlineColor = theme.ink, lip = 6, lipColor = "#dbe6f7", radius = 34,
+  shadow = 14,
 }
 -- Dark and translucent, for white text over the venue or over a frame.
 looks.glass = looks.box { color = "#14224ab8", radius = 30 }
-looks.track = looks.box { color = "#22335f", bottom = "#3a5088", outline = 2, outlineColor = theme.night, radius = ROUND }
+looks.track = looks.box { color = "#22335f", bottom = "#3a5088", outline = 2, outlineColor = theme.night,
+  radius = ROUND }
 -- What shows where the venue is not drawn.
 looks.sky = looks.box { color = "#3d9bf0", bottom = "#b5ecff" }
 -- For the rectangle between four plain dimmers: it rounds the corners of the gap that they leave.

@@ -10,9 +10,11 @@ end
 motions.spin = loop { rot = { { 0, { 0, 0, 0 } }, { 16, { 0, 0, -360 } } } }
 motions.whirl = loop { rot = { { 0, { 0, 0, 0 } }, { 1, { 0, 0, -360 } } } }
 motions.pulse = loop { scale = { { 0, 1 }, { 0.5, 1.08 }, { 1, 1 }, ease = "smooth" } }
-motions.bob = loop { anchoredPosition = { { 0, { 0, 0 } }, { 0.7, { 0, 12 } }, { 1.4, { 0, 0 } }, ease = "smooth" } }
+motions.bob = loop { anchoredPosition = { { 0, { 0, 0 } }, { 0.7, { 0, 12 } }, { 1.4, { 0, 0 } },
+  ease = "smooth" } }
 motions.wiggle = loop { rot = {
-  { 0, { 0, 0, 0 } }, { 0.1, { 0, 0, 12 } }, { 0.25, { 0, 0, -12 } }, { 0.4, { 0, 0, 8 } }, { 0.5, { 0, 0, 0 } },
+  { 0, { 0, 0, 0 } }, { 0.1, { 0, 0, 12 } }, { 0.25, { 0, 0, -12 } }, { 0.4, { 0, 0, 8 } },
+  { 0.5, { 0, 0, 0 } },
   { 2, { 0, 0, 0 } }, ease = "smooth" } }
 
 -- As long as a form takes to count as shown, and to be gone.

@@ -4,8 +4,8 @@
 --   active, tag, rot (degrees), scale
 --   width, height, size (both), min_width, min_height, max_width, max_height
 --   grow, self        in a row or column: its share of the spare room, and its own alignment across
---   anchor            takes it out of the layout and pins it: "center", "top", "bottom-left", ..., "fill", or a
---                     whole edge, as "top-fill" and "fill-left"
+--   anchor            takes it out of the layout and pins it: "center", "top", "bottom-left", ..., "fill",
+--                     or a whole edge, as "top-fill" and "fill-left"
 --   offset, pivot     from where it would be; `inset` shrinks it on the axes that it fills
 --   look              a sprite behind it (see looks.lua); `blocks = true` makes it take presses
 --   alpha, clip       fades it with its children; hides what sticks out of it
@@ -85,8 +85,8 @@ local UNLIMITED = 1e6
 
 local function rectangle(options)
   local size, width, height, grow, self = node.take(options, "size", "width", "height", "grow", "self")
-  local rect = { "RectTransform", width = width or size, height = height or size, grow = grow, alignSelf = self,
-    pivot = node.take(options, "pivot") }
+  local rect = { "RectTransform", width = width or size, height = height or size, grow = grow,
+    alignSelf = self, pivot = node.take(options, "pivot") }
   local min_width, min_height = node.take(options, "min_width", "min_height")
   local max_width, max_height = node.take(options, "max_width", "max_height")
   if min_width or min_height then rect.minSize = { min_width or 0, min_height or 0 } end
@@ -104,7 +104,9 @@ local function components_of(options)
   add(not look and blocks and "Graphic")
   add(alpha and { "CanvasGroup", alpha = alpha })
   add(clip and "RectMask")
-  if type(motion) == "string" then motion = motions[motion] or error("there is no motion '" .. motion .. "'") end
+  if type(motion) == "string" then
+    motion = motions[motion] or error("there is no motion '" .. motion .. "'")
+  end
   add(motion and { "Animator", controller = motion })
   for _, component in ipairs(node.take(options, "components") or {}) do add(component) end
   return components

@@ -9,8 +9,8 @@ local theme = require "Kit.ui.theme"
 
 local pictures = {}
 
--- An Image that code may change: `sprite`, `color`, `grey`, and `fill` ("horizontal", "vertical", "radial") with
--- `amount`. It has no size until it is given one, or an anchor that fills.
+-- An Image that code may change: `sprite`, `color`, `grey`, and `fill` ("horizontal", "vertical", "radial")
+-- with `amount`. It has no size until it is given one, or an anchor that fills.
 function pictures.image(spec)
   local options = node.options(spec, nil, "sprite")
   local sprite, color, blocks = node.take(options, "sprite", "color", "blocks")
@@ -35,8 +35,8 @@ function pictures.tile(spec)
   return layout.stack(node.options(options, { look = looks.tile(tone, options.size / 4) }))
 end
 
--- A number behind its icon: ui.amount { icon = "diamond", bind = "m_Reward" }. `bind` and the other options of
--- a label go to the number; `row` and `image` hold options for the whole and for the icon.
+-- A number behind its icon: ui.amount { icon = "diamond", bind = "m_Reward" }. `bind` and the other options
+-- of a label go to the number; `row` and `image` hold options for the whole and for the icon.
 function pictures.amount(spec)
   local options = node.options(spec, { icon = "gold", style = "number", size = 34 })
   local icon, row, image = node.take(options, "icon", "row", "image")
@@ -51,8 +51,8 @@ local DOT = sprites.round { color = theme.tones.red.top, bottom = theme.tones.re
 
 -- The red dot on the upper right corner of its parent. With `text` or `label` it holds a count or a "!".
 function pictures.badge(spec)
-  local options = node.options(spec, { look = DOT, anchor = "top-right", pivot = { 1, 0.5 }, offset = { 0, -12 },
-    min_width = 32, min_height = 32, motion = "pulse" })
+  local options = node.options(spec, { look = DOT, anchor = "top-right", pivot = { 1, 0.5 },
+    offset = { 0, -12 }, min_width = 32, min_height = 32, motion = "pulse" })
   local label = labels.take_label(options, { size = 24, color = "white", weight = "heavy" })
   if label then options = node.options(node.with(options, { label }), { padding = { 12, 4, 12, 6 } }) end
   return layout.stack(options)
@@ -64,7 +64,8 @@ function pictures.rays(spec)
   local color = node.take(options, "color")
   table.insert(options, 1, node.build { anchor = "center", size = options.size * 0.8,
     look = looks.box { color = color, radius = options.size, softness = options.size * 0.38 } })
-  return node.build(node.add(options, { "Sectors", count = 12, share = 0.5, rimAlpha = 0, colors = { color } }))
+  return node.build(node.add(options, { "Sectors", count = 12, share = 0.5, rimAlpha = 0,
+    colors = { color } }))
 end
 
 -- A large icon before rays: the top of a reward, an offer or a question. `image` is as for a tile.

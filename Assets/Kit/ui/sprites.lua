@@ -1,5 +1,6 @@
 -- Icons by name, and the makings of more. They are drawn in a square from -50 to 50, Y up; engine/ui/sprite.h
--- lists the kinds of sprite. Wherever a widget wants an icon, one of these names, an emoji or a sprite will do.
+-- lists the kinds of sprite. Wherever a widget wants an icon, one of these names, an emoji or a sprite will
+-- do.
 
 local theme = require "Kit.ui.theme"
 
@@ -35,7 +36,8 @@ end
 
 -- An icon with a smaller one on its lower right.
 function sprites.badged(icon, badge)
-  return { { sprites.get(icon), size = 88, at = { -4, 4 } }, { sprites.get(badge), size = 52, at = { 25, -25 } } }
+  return { { sprites.get(icon), size = 88, at = { -4, 4 } },
+    { sprites.get(badge), size = 52, at = { 25, -25 } } }
 end
 
 local function ink(tone_name, outline)
@@ -53,14 +55,16 @@ sprites.star_off = sprites.star_shape(ink "grey")
 sprites.gold = {
   { round { color = "#fff27a", bottom = "#ffb514", outline = 5, outlineColor = "#8f4a06", lip = 7,
     lipColor = "#e07f0a" }, size = 96 },
-  { round { color = "#f09a0c", bottom = "#ffc52e", outline = 2.5, outlineColor = "#dd8208" }, size = 62, at = { 0, 3 } },
-  { sprites.star_shape { color = "#fffbd0", bottom = "#ffe45c", outline = 4, outlineColor = "#d27704", lip = 3 },
-    size = 50, at = { 0, 3 } },
+  { round { color = "#f09a0c", bottom = "#ffc52e", outline = 2.5, outlineColor = "#dd8208" }, size = 62,
+    at = { 0, 3 } },
+  { sprites.star_shape { color = "#fffbd0", bottom = "#ffe45c", outline = 4, outlineColor = "#d27704",
+    lip = 3 }, size = 50, at = { 0, 3 } },
   { sparkle, size = 30, at = { -27, 29 } },
 }
 
 sprites.diamond = {
-  { polygon({ -25, 36, 25, 36, 45, 11, 0, -42, -45, 11 }, { color = "#35c2ff", outline = 5, outlineColor = "#10448f" }) },
+  { polygon({ -25, 36, 25, 36, 45, 11, 0, -42, -45, 11 },
+    { color = "#35c2ff", outline = 5, outlineColor = "#10448f" }) },
   { polygon({ -25, 36, -18, 11, -45, 11 }, { color = "#b6f2ff", bottom = "#7fe0ff" }) },
   { polygon({ -25, 36, 0, 36, -18, 11 }, { color = "#6fdcff" }) },
   { polygon({ 0, 36, 18, 11, -18, 11 }, { color = "#eafdff", bottom = "#a9eeff" }) },
@@ -87,7 +91,8 @@ sprites.diamond_pile = sprites.pile "diamond"
 -- Thick strokes, each { x1, y1, x2, y2 }, with one outline round them all.
 function sprites.strokes(lines, color, edge)
   local layers = {}
-  for _, pass in ipairs { { color = edge or theme.night, width = 32 }, { color = color or theme.white, width = 20 } } do
+  local passes = { { color = edge or theme.night, width = 32 }, { color = color or theme.white, width = 20 } }
+  for _, pass in ipairs(passes) do
     for _, line in ipairs(lines) do
       local dx, dy = line[3] - line[1], line[4] - line[2]
       table.insert(layers, { round { color = pass.color }, at = { line[1] + dx / 2, line[2] + dy / 2 },
@@ -115,9 +120,10 @@ sprites.up = arrow "green"
 sprites.next = { { arrow "orange", rot = -90 } }
 
 sprites.video = {
-  { { box = { color = "#ffffff", bottom = "#e9e0ff", outline = 6, outlineColor = tones.purple.edge, radius = 24 } },
-    size = { 98, 78 } },
-  { polygon({ -10, 15, 16, 0, -10, -15 }, { color = tones.purple.bottom, outline = 4, outlineColor = tones.purple.bottom }) },
+  { { box = { color = "#ffffff", bottom = "#e9e0ff", outline = 6, outlineColor = tones.purple.edge,
+    radius = 24 } }, size = { 98, 78 } },
+  { polygon({ -10, 15, 16, 0, -10, -15 }, { color = tones.purple.bottom, outline = 4,
+    outlineColor = tones.purple.bottom }) },
 }
 
 local function locker_door(x, tone_name)

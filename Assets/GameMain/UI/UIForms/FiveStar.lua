@@ -2,7 +2,8 @@ local ui = require "Kit.ui"
 
 local function star(place)
   local from_middle = math.abs(place - 3)
-  return ui.icon { "star", size = 124 - 16 * from_middle, rot = 10 * (3 - place), offset = { 0, -7 * from_middle ^ 2 } }
+  return ui.icon { "star", size = 124 - 16 * from_middle, rot = 10 * (3 - place),
+    offset = { 0, -7 * from_middle ^ 2 } }
 end
 
 return ui.dialog { logic = "FiveStarsPanel", title = "RateTitle", tone = "pink",
@@ -10,6 +11,7 @@ return ui.dialog { logic = "FiveStarsPanel", title = "RateTitle", tone = "pink",
   ui.paragraph "RateQuestion",
   ui.row { justify = "center",
     ui.button { on = "OnClickCancel", key = "Continue", width = 270 },
-    ui.buy_button { on = "OnClickGood", key = "RateYes", width = 270, components = { { "LinkButton", link = "store" } } },
+    ui.buy_button { on = "OnClickGood", key = "RateYes", width = 270,
+      components = { { "LinkButton", link = "store" } } },
   },
 }

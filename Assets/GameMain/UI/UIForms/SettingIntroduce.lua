@@ -7,8 +7,8 @@ local function step(icon, tone, key)
   }
 end
 
-return ui.dialog { logic = "SettingIntroduceForm", title = "AboutTitle", tone = "teal", on_close = "OnClickClose",
-  gap = 14,
+return ui.dialog { logic = "SettingIntroduceForm", title = "AboutTitle", tone = "teal",
+  on_close = "OnClickClose", gap = 14,
   ui.hero { text = "Fieldhouse", size = 76 },
   ui.paragraph "AboutMotto",
   step("🎟", "orange", "AboutGuests"),

@@ -1,9 +1,11 @@
 local ui = require "Kit.ui"
 
-local SPORTS = { "Arrow", "Basketball", "Baseball", "Swimming", "Boxing", "Football", "Tennis", "Golf", "Skate", "Fence" }
+local SPORTS = { "Arrow", "Basketball", "Baseball", "Swimming", "Boxing", "Football", "Tennis", "Golf",
+  "Skate", "Fence" }
 
 local function action(handler, key, icon)
-  return ui.button { on = handler, key = key, icon = icon, label = { size = 26 }, gap = 4, padding = { 12, 6, 12, 14 } }
+  return ui.button { on = handler, key = key, icon = icon, label = { size = 26 }, gap = 4,
+    padding = { 12, 6, 12, 14 } }
 end
 
 local function slider(key, bind, handler, value_label)
@@ -22,7 +24,8 @@ return ui.form { logic = "SucaiForm", justify = "end", padding = 16,
     },
     ui.column { bind = "canvasGroup", alpha = 1, look = ui.looks.glass, blocks = true, padding = 20, gap = 10,
       slider("DeveloperSpeed", "cameraSpeedSlider", "OnCameraSpeedChange"),
-      slider("DeveloperView", "cameraViewXSlider", "OnCameraViewChange", ui.caption { bind = "viewXText", width = 70 }),
+      slider("DeveloperView", "cameraViewXSlider", "OnCameraViewChange",
+        ui.caption { bind = "viewXText", width = 70 }),
       ui.grid { columns = 3, gap = 10,
         action("RecordEndCameraView", "DeveloperRecord", "📍"),
         action("StartMoveCamera", "DeveloperFly", "🚁"),
