@@ -24,7 +24,7 @@ local area = plan.area
 plan.height = { lawn = -0.06, path = -0.03, floor = 0, marking = 0.02, shadow = 0.04 }
 
 -- Where the camera rests at start: the gates below, the lockers in the middle, archery above.
-plan.home = { -5, 0, 19 }
+plan.home = { -1, 0, 22 }
 
 plan.grounds = area(-86, 9, -50, 82)
 plan.street = area(17, 25, -130, 150)
@@ -37,6 +37,7 @@ plan.busStop = { 14.5, 0, -4.9 }
 plan.paths = {
   promenade = area(-51, 9, 24, 30),
   entrance = area(1, 9, 22, 35),
+  lockerPorch = area(-9, 1, 22, 24),
   frontAvenue = area(-19, -15, -46, 78),
   backAvenue = area(-51, -47, -31, 60),
   southLane = area(-51, -15, -3.5, -0.5),

@@ -11,6 +11,8 @@
 #include "game/presentation/widgets/types.h"
 #include "game/presentation/world_types.h"
 #include "game/progression/types.h"
+#include "game/sports/types.h"
+#include "game/venue/types.h"
 
 namespace fh {
 
@@ -29,8 +31,10 @@ void AddComponentTypes() {
   AddWidgetTypes();
 
   // Sports.
+  AddSportTypes();
 
   // Venue.
+  AddVenueTypes();
 
   // Progression.
   AddProgressionTypes();

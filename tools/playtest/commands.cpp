@@ -130,7 +130,8 @@ Answer ReadScreen(Driver&, Arguments&) {
 Answer State(Driver&, Arguments&) { return {{"settings", SavedState()}}; }
 
 Answer Stats(Driver&, Arguments&) {
-  return {{"entities", ShownEntityCount()},
+  return {{"people", ShownPeopleCount()},
+          {"entities", ShownEntityCount()},
           {"errors", Log::ErrorCount()},
           {"rssMb", Rounded(ResidentMegabytes())}};
 }

@@ -13,6 +13,7 @@
 #include "game/foundation/settings/setting_mgr_component.h"
 #include "game/foundation/tables/asset_rows.h"
 #include "game/presentation/forms/ui_extension.h"
+#include "game/venue/customers/customer.h"
 #include "playtest/playtest_error.h"
 
 namespace fh {
@@ -48,6 +49,13 @@ std::pair<int, int> TutorialCursor() {
 int ShownEntityCount() {
   const Ref<EntityComponent> entities = FrameworkComponent::Find<EntityComponent>();
   return entities ? entities->EntityCount() : 0;
+}
+
+int ShownPeopleCount() {
+  const Ref<EntityComponent> entities = FrameworkComponent::Find<EntityComponent>();
+  if (!entities) return 0;
+  const auto is_person = [](Ref<Entity> entity) { return entity->GetObject().Get<Customer>() != nullptr; };
+  return static_cast<int>(std::ranges::count_if(entities->GetAllLoadedEntities(), is_person));
 }
 
 Value SavedState() { return GameEntry::SettingMgr().Snapshot(); }

@@ -20,6 +20,8 @@ bool IsMainScreenInFront();
 // The running tutorial and its step.
 std::pair<int, int> TutorialCursor();
 int ShownEntityCount();
+// Customers, passers-by and visitors.
+int ShownPeopleCount();
 // Every saved object by its key, as a save would write it.
 Value SavedState();
 // By its number or its template's name ("104", "GatePanel"), with no start data.

@@ -61,8 +61,15 @@ local managers = { name = "Managers",
   service "RaycasterMgrComponent",
 
   -- Sports.
+  service "SportMgrComponent",
 
   -- Venue.
+  service "CustomerMgrComponent",
+  service "LineUpMgrComponent",
+  service "GateMgrComponent",
+  service "LockerMgrComponent",
+  service "TerrainMgrComponent",
+  service "BusyMgrComponent",
 
   -- Progression.
   service "CardMgrComponent",

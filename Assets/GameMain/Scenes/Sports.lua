@@ -7,4 +7,5 @@ return {
   -- Sports.
 
   -- Venue.
+  require "GameMain.Scenes.Sports.road",
 }

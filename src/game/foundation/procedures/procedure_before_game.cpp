@@ -17,6 +17,9 @@
 #include "game/presentation/floating_numbers/hud_manager.h"
 #include "game/presentation/forms/ui_extension.h"
 #include "game/progression/offline/offline_mgr_component.h"
+#include "game/venue/gates/gate_art_mgr.h"
+#include "game/venue/gates/gate_mgr_component.h"
+#include "game/venue/lockers/locker_mgr_component.h"
 
 namespace fh {
 namespace {
@@ -46,7 +49,7 @@ void LastUpdate() {
   MainTaskMgr::Instance();
 
   // The floating numbers' meshes: single sports, gates.
-
+  GameEntry::GateMgr().AllocHUDMesh();
   Loading::Show(LoadingStep::kDone);
   for (const UIFormId form : {UIFormId::AlwaysBg, UIFormId::AlwaysPanel, UIFormId::HUDPanel})
     OpenUIForm(form);
@@ -81,13 +84,13 @@ Routine ProcedureBeforeGame::Run() {
 }
 
 Routine ProcedureBeforeGame::RebuildVenue() {
-  // Lockers.
+  co_await Step([](Action done) { GameEntry::LockerMgr().UpdateAll(done); });
 
   // Sports.
 
   // Terrain.
 
-  // Gates.
+  co_await Step([](Action done) { GateArtMgr::Instance()->UpdateArt(done); });
 
   // Vending machines.
 

@@ -22,6 +22,9 @@
 #include "game/presentation/forms/back_key_listener.h"
 #include "game/presentation/forms/ui_form_id.h"
 #include "game/presentation/taps/event_system_component.h"
+#include "game/venue/busy/busy_mgr_component.h"
+#include "game/venue/customers/customer_mgr_component.h"
+#include "game/venue/gates/gate_mgr_component.h"
 
 namespace fh {
 namespace {
@@ -66,12 +69,19 @@ void ClampSportLevels() {
 
 void ProcedureGame::OnEnter() {
   GameMainStopwatch::Start();
-  // Visitors, queues, traffic, the investor and the fast-exercise offer.
+  // The special visitors.
+  GameEntry::CustomerMgr().GuideFirstBron();
+  // Traffic.
+  GameEntry::CustomerMgr().StartUpdatePasser();
+  // The investor and the fast-exercise offer.
 
   CameraActionMgr::Instance()->CanInput = true;
   EventSystemComponent::Instance()->SetActive(true);
 
-  // The tutorial, then the gates.
+  // The tutorial.
+
+  GameEntry::GateMgr().StartTime = Time::Now();
+  GameEntry::GateMgr().InitCustomers();
 
   BackKeyListener::SetIsEnable(true);
   StartSound();
@@ -97,6 +107,8 @@ void ProcedureGame::OnEnter() {
 
 void ProcedureGame::OnUpdate(float elapseSeconds, float) {
   GameEntry::SettingMgr().Common.GameSeconds += elapseSeconds;
+  GameEntry::CustomerMgr().UpdateBronLogic();
+  GameEntry::BusyMgr().UpdateState();
   _time += elapseSeconds;
   if (_time <= kTickSeconds) return;
   _time = 0;

@@ -31,6 +31,8 @@ struct GuideSetting : SettingObject<GuideSetting> {
   bool IsNewGuide = true;   // false in a save that the tutorial has yet to convert
   bool IsADDouble = false;  // a sport's upgrade form has been closed
 
+  bool IsAtFirstStep() const { return GuideId == 1 && GuideStepIndex == 0; }
+
   void Describe(Fields& fields) override;
   bool IsValid() const override { return GuideId == kNoGuide || GuideId >= 1; }
 };

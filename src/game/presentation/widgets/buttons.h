@@ -78,6 +78,8 @@ class PriceButton : public Base {
  public:
   void Describe(Fields& fields) override;
   void SetInteractable(bool value) override;
+  // For a price that the player cannot pay just now: the labels stay as they are.
+  void SetPressable(bool value) { Base::SetInteractable(value); }
   virtual void SetText(std::string_view text);
 
  private:

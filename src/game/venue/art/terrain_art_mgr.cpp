@@ -1,16 +1,16 @@
 #include "game/venue/art/terrain_art_mgr.h"
 
-#include "framework/data_tables/data_table_component.h"
 #include "game/foundation/registry/game_entry.h"
 #include "game/foundation/settings/common_setting.h"
 #include "game/foundation/settings/setting_mgr_component.h"
+#include "game/foundation/tables/data_table_extension.h"
 #include "game/foundation/tables/progression_rows.h"
 #include "game/venue/art/building_entity_logic.h"
 
 namespace fh {
 
 int TerrainArtMgr::GetTerrainEntityID(int rebornLv) {
-  const DRRebronData* row = GameEntry::DataTable().GetDataTable<DRRebronData>().GetDataRow(rebornLv);
+  const DRRebronData* row = Table<DRRebronData>().GetDataRow(rebornLv);
   return row != nullptr ? row->EntityId : -1;
 }
 

@@ -115,6 +115,10 @@ void Customer::SetDestinationByRun(Vec3 destinationPos, CustomerAction arriveAct
             Constant::CustomerAnimation::Run);
 }
 
+void Customer::VanishAt(Vec3 destinationPos) {
+  SetDestination(destinationPos, [](Ref<Customer> self) { EntityExtension::TryHideEntity(self->entityID); });
+}
+
 void Customer::ContinuityGoTo(std::vector<Ref<Object>> transforms, CustomerAction callback, int startIndex,
                               CustomerAction arrivedFirstCallback) {
   m_ContinuityCount = startIndex;

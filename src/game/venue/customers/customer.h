@@ -42,6 +42,8 @@ class Customer : public Component {
   // Also turns to face as the target does now, before the action.
   void SetDestination(const Object& target, CustomerAction arriveAction = {});
   void SetDestinationByRun(Vec3 destinationPos, CustomerAction arriveAction = {});
+  // Hides its entity on arrival.
+  void VanishAt(Vec3 destinationPos);
   // Through the points in turn. With no point left, both actions run at once.
   void ContinuityGoTo(std::vector<Ref<Object>> transforms, CustomerAction callback, int startIndex = 0,
                       CustomerAction arrivedFirstCallback = {});

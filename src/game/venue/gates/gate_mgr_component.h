@@ -10,6 +10,9 @@ class Gate;
 
 class GateMgrComponent : public FrameworkComponent {
  public:
+  // A line of this many counts as busy.
+  static constexpr int kBusyWaitNum = 4;
+
   // The engine time at which play began.
   double StartTime = 0;
 

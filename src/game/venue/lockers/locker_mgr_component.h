@@ -57,11 +57,14 @@ class LockerMgrComponent : public FrameworkComponent {
     Ref<Locker> locker;
   };
 
+  using Change = Routine (LockerMgrComponent::*)(Ref<Customer>, Ref<Locker>);
+
   void UpdateLockersState();
   void UpdateLockersEmptyNum() const;
   void CountClosed(int change);
   void GoToLineUp(Ref<Customer> customer) const;
   Ref<Locker> BindFreeLocker(Ref<Customer> customer);
+  void WalkToOwnLocker(Ref<Customer> customer, Change change);
   Routine ChangeIn(Ref<Customer> customer, Ref<Locker> locker);
   Routine ChangeBack(Ref<Customer> customer, Ref<Locker> locker);
 

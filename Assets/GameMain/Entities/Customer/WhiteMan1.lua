@@ -1,0 +1,1 @@
+return require "Kit.venue.customer"("WhiteMan", 1)

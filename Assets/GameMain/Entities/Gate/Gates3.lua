@@ -1,0 +1,1 @@
+return require "Kit.venue.gates"(require("Kit.venue.styles")[3])

@@ -1,0 +1,1 @@
+return require "Kit.venue.lockers"(require("Kit.venue.styles")[2])

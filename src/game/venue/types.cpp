@@ -1,0 +1,37 @@
+#include "game/venue/types.h"
+
+#include "game/venue/art/building_entity_logic.h"
+#include "game/venue/art/terrain_art_mgr.h"
+#include "game/venue/busy/busy_mgr_component.h"
+#include "game/venue/customers/customer.h"
+#include "game/venue/customers/customer_mgr_component.h"
+#include "game/venue/customers/road_points.h"
+#include "game/venue/gates/gate.h"
+#include "game/venue/gates/gate_art_mgr.h"
+#include "game/venue/gates/gate_button_item.h"
+#include "game/venue/gates/gate_click_eventer.h"
+#include "game/venue/gates/gate_form.h"
+#include "game/venue/gates/gate_line_up_point.h"
+#include "game/venue/gates/gate_mgr_component.h"
+#include "game/venue/lockers/locker.h"
+#include "game/venue/lockers/locker_art_mgr.h"
+#include "game/venue/lockers/locker_click_eventer.h"
+#include "game/venue/lockers/locker_form.h"
+#include "game/venue/lockers/locker_line_up_point.h"
+#include "game/venue/lockers/locker_mgr_component.h"
+#include "game/venue/queues/line_up_mgr_component.h"
+
+namespace fh {
+
+void AddVenueTypes() {
+  ComponentTypes::Add<BeautifyShowPosition, TerrainArtMgr, TerrainMgrComponent>();
+  ComponentTypes::Add<BusyMgrComponent, LineUpMgrComponent>();
+  ComponentTypes::Add<Customer, CustomerBronPoint, CustomerGoOutPoint, CustomerMgrComponent,
+                      GuideFirstBronPoint, HelpPoints, LockerGoOutWay>();
+  ComponentTypes::Add<Gate, GateArtMgr, GateButtonItem, GateClickEventer, GateForm, GateLineUpPoint,
+                      GateMgrComponent>();
+  ComponentTypes::Add<Locker, LockerArtMgr, LockerClickEventer, LockerForm, LockerGroup, LockerLineUpPoint,
+                      LockerMgrComponent>();
+}
+
+}  // namespace fh
