@@ -127,7 +127,7 @@ Answer ReadScreen(Driver&, Arguments&) {
           {"problems", ListOf(screen.problems)}};
 }
 
-Answer State(Driver&, Arguments&) { return {{"settings", SavedState()}}; }
+Answer State(Driver&, Arguments&) { return {{"settings", SavedState()}, {"minuteProfit", MinuteProfit()}}; }
 
 Answer Stats(Driver&, Arguments&) {
   return {{"people", ShownPeopleCount()},

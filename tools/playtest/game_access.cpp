@@ -13,6 +13,7 @@
 #include "game/foundation/settings/setting_mgr_component.h"
 #include "game/foundation/tables/asset_rows.h"
 #include "game/presentation/forms/ui_extension.h"
+#include "game/sports/manager/sport_mgr_component.h"
 #include "game/venue/customers/customer.h"
 #include "playtest/playtest_error.h"
 
@@ -59,6 +60,8 @@ int ShownPeopleCount() {
 }
 
 Value SavedState() { return GameEntry::SettingMgr().Snapshot(); }
+
+double MinuteProfit() { return GameEntry::SportsMgr().GetAllMinuteProfit(); }
 
 void OpenForm(std::string_view id_or_name) {
   for (const DRUIForm& row : GameEntry::DataTable().GetDataTable<DRUIForm>()) {

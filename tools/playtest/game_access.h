@@ -24,6 +24,7 @@ int ShownEntityCount();
 int ShownPeopleCount();
 // Every saved object by its key, as a save would write it.
 Value SavedState();
+double MinuteProfit();
 // By its number or its template's name ("104", "GatePanel"), with no start data.
 void OpenForm(std::string_view id_or_name);
 

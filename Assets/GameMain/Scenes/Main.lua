@@ -62,6 +62,7 @@ local managers = { name = "Managers",
 
   -- Sports.
   service "SportMgrComponent",
+  service "PlusMgr",
 
   -- Venue.
   service "CustomerMgrComponent",

@@ -17,6 +17,7 @@
 #include "game/presentation/floating_numbers/hud_manager.h"
 #include "game/presentation/forms/ui_extension.h"
 #include "game/progression/offline/offline_mgr_component.h"
+#include "game/sports/manager/sport_mgr_component.h"
 #include "game/venue/gates/gate_art_mgr.h"
 #include "game/venue/gates/gate_mgr_component.h"
 #include "game/venue/lockers/locker_mgr_component.h"
@@ -48,7 +49,7 @@ void LastUpdate() {
   // The goals: main tasks, achievements, tutorial.
   MainTaskMgr::Instance();
 
-  // The floating numbers' meshes: single sports, gates.
+  GameEntry::SportsMgr().AllocSingleSportsHUDMesh();
   GameEntry::GateMgr().AllocHUDMesh();
   Loading::Show(LoadingStep::kDone);
   for (const UIFormId form : {UIFormId::AlwaysBg, UIFormId::AlwaysPanel, UIFormId::HUDPanel})
@@ -85,8 +86,7 @@ Routine ProcedureBeforeGame::Run() {
 
 Routine ProcedureBeforeGame::RebuildVenue() {
   co_await Step([](Action done) { GameEntry::LockerMgr().UpdateAll(done); });
-
-  // Sports.
+  co_await Step([](Action done) { GameEntry::SportsMgr().UpdateAll(done); });
 
   // Terrain.
 

@@ -22,6 +22,8 @@
 #include "game/presentation/forms/back_key_listener.h"
 #include "game/presentation/forms/ui_form_id.h"
 #include "game/presentation/taps/event_system_component.h"
+#include "game/sports/manager/sport_mgr_component.h"
+#include "game/sports/markers/plus_mgr.h"
 #include "game/venue/busy/busy_mgr_component.h"
 #include "game/venue/customers/customer_mgr_component.h"
 #include "game/venue/gates/gate_mgr_component.h"
@@ -73,7 +75,8 @@ void ProcedureGame::OnEnter() {
   GameEntry::CustomerMgr().GuideFirstBron();
   // Traffic.
   GameEntry::CustomerMgr().StartUpdatePasser();
-  // The investor and the fast-exercise offer.
+  // The investor.
+  GameEntry::SportsMgr().StartUpdateFastExerciseBtn(1);
 
   CameraActionMgr::Instance()->CanInput = true;
   EventSystemComponent::Instance()->SetActive(true);
@@ -94,13 +97,15 @@ void ProcedureGame::OnEnter() {
   GameEntry::NotificationMgr().RefreshNotification(false);
   GameEntry::SettingMgr().AutoSave();
 
-  // The teams' schedule, then the famous athletes.
+  // The teams' schedule.
+  GameEntry::SportsMgr().ShowFamous();
 
   GameMainStopwatch::Stop("游戏设置");
   GameEntry::DataNode().SetData(Constant::ProcedureRunnigData::GameIsLoaded, true);
 
-  // Spectators, the starter pack's and the sign-in's pop-ups, the bodybuilding star, the build markers.
+  // Spectators, the starter pack's and the sign-in's pop-ups, the bodybuilding star.
 
+  GameEntry::PlusMgr().ResetMarkers();
   GameEntry::AdMgr().InitInterTime();
   ClampSportLevels();
 }

@@ -54,6 +54,12 @@ void PlusMgr::ActiveArrowSportPos() const {
   }
 }
 
+void PlusMgr::ResetMarkers() const {
+  HidePlus();
+  ActiveArrowSportPos();
+  CheckAndActiveNextSportPlus();
+}
+
 void PlusMgr::GetNextArrowPos(SportEnum sport) const {
   if (sport != SportEnum::Arrow) {
     const Ref<BaseSport> building = GameEntry::SportsMgr().GetSport(sport);

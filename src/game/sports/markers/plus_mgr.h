@@ -17,6 +17,8 @@ class PlusMgr final : public FrameworkComponent {
   void HidePlus() const;
   void CheckAndActiveNextSportPlus() const;
   void ActiveArrowSportPos() const;
+  // All three, for a venue that has just been rebuilt.
+  void ResetMarkers() const;
   // Celebrates the place that has just been bought.
   void GetNextArrowPos(SportEnum sport) const;
   // Makes a video button beckon.
