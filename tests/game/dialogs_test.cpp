@@ -268,6 +268,23 @@ TEST_F(DeveloperPanel, GivesMoneyAnAthleteAndTheNextLanguage) {
   EXPECT_EQ(Preferences::GetInt("SucaiYuyan"), static_cast<int>(Language::Japanese));
 }
 
+TEST_F(DeveloperPanel, UpgradesTheChosenSportOnlyWhenTheWalletPays) {
+  Stored().Common.goldcoin = 0;
+  OpenPanel();
+  const SportBaseSetting& basketball = GameEntry::SettingMgr().Basketball;
+  Tap("SucaiPanel/dp");
+  Tap("SucaiPanel/dp/Basketball");
+  Tap("SucaiPanel/OnClickUpgradeGym");
+  EXPECT_EQ(basketball.m_Lv, 1);
+
+  Tap("SucaiPanel/AddGold");
+  Tap("SucaiPanel/OnClickUpgradeGym");
+  Tap("SucaiPanel/OnClickUpgradeGym");
+  EXPECT_EQ(basketball.m_Lv, 3);
+  EXPECT_GT(basketball.m_Value, 0);
+  EXPECT_EQ(GameEntry::SettingMgr().Arrow.m_Lv, 1);
+}
+
 TEST_F(DeveloperPanel, FreesTheCameraAndFliesBackToARecordedView) {
   OpenPanel();
   Slider& angle = FindActive("SucaiPanel/cameraViewXSlider")->Require<Slider>();

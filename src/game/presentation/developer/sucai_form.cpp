@@ -5,6 +5,7 @@
 #include "engine/drawing/camera.h"
 #include "engine/host/application.h"
 #include "engine/preferences/preferences.h"
+#include "engine/time/time.h"
 #include "engine/tweens/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/dropdown.h"
@@ -13,13 +14,23 @@
 #include "game/foundation/localization/localization_mgr_component.h"
 #include "game/foundation/registry/game_entry.h"
 #include "game/foundation/settings/common_setting.h"
+#include "game/foundation/settings/reward_settings.h"
 #include "game/foundation/settings/setting_mgr_component.h"
 #include "game/foundation/settings/sport_settings.h"
+#include "game/foundation/sounds/sound_extensions.h"
+#include "game/foundation/tables/content_row.h"
 #include "game/foundation/tables/data_table_extension.h"
+#include "game/foundation/tables/data_table_mgr_component.h"
 #include "game/foundation/tables/sport_info_rows.h"
+#include "game/foundation/tables/sport_rows.h"
+#include "game/goals/maintasks/main_task_mgr.h"
+#include "game/mainscreen/hud/hud_form.h"
 #include "game/presentation/camera/camera_action_mgr.h"
 #include "game/presentation/forms/ui_extension.h"
 #include "game/presentation/widgets/labels.h"
+#include "game/sports/building/base_sport.h"
+#include "game/sports/manager/sport_mgr_component.h"
+#include "game/sports/markers/plus_mgr.h"
 
 namespace fh {
 namespace {
@@ -31,6 +42,8 @@ constexpr float kTopSpeed = 20;
 constexpr float kLeastSpeed = 0.1f;
 constexpr float kFarthest = 1000;
 constexpr double kGold = 1e35;
+constexpr double kProfitMinutes = 10000;
+constexpr double kEffectInterval = 0.3;
 constexpr int kDiamonds = 9999;
 constexpr std::array kLanguageCycle{Language::ChineseSimplified, Language::ChineseTraditional,
                                     Language::English, Language::Japanese, Language::Korean};
@@ -42,6 +55,19 @@ CameraActionMgr& Rig() { return *CameraActionMgr::Instance(); }
 // A view runs from 0, straight down, to 1, level with the ground.
 Quat RotationOfView(float view) { return Euler(90 + 90 * view, 48, 180); }
 float ViewOf(const Object& rig) { return AngleBetween(rig.Forward(), -kUp) / 90; }
+
+void FlyTo(Vec3 focus, float distance) {
+  Rig().SaveDistance();
+  Rig().FocusCameraOnTarget(focus, distance);
+}
+
+void ShowNewStage(BaseSport& building, const DRSportStage& stage) {
+  if (stage.CameraDis > 0) FlyTo(stage.CameraOffset, stage.CameraDis);
+  building.UpdateArt([] {
+    GameEntry::PlusMgr().CheckAndActiveNextSportPlus();
+    GameEntry::PlusMgr().ActiveArrowSportPos();
+  });
+}
 
 }  // namespace
 
@@ -143,7 +169,11 @@ void SucaiForm::OpenLargeSightDistance() {
   Rig().Camera().farClip = kFarthest;
 }
 
-void SucaiForm::AddGold() { GameEntry::SettingMgr().Common.AddGoldCoin(kGold); }
+void SucaiForm::AddGold() {
+  CommonSetting& wallet = GameEntry::SettingMgr().Common;
+  wallet.AddGoldCoin(kGold);
+  wallet.AddGoldCoin(GameEntry::SportsMgr().GetAllMinuteProfit() * kProfitMinutes);
+}
 
 void SucaiForm::AddDiamond() { GameEntry::SettingMgr().Common.AddDiamond(kDiamonds); }
 
@@ -156,20 +186,49 @@ void SucaiForm::ChangeLanguage() {
 
 void SucaiForm::GiveFamous() {
   FamousesSetting& athletes = GameEntry::SettingMgr().Famouses;
-  if (athletes.GetFamous(SportEnum::Arrow) == nullptr)
-    athletes.Famouses.push_back({SportNumber(SportEnum::Arrow)});
+  if (athletes.GetFamous(SportEnum::Arrow) != nullptr) return;
+  athletes.Famouses.push_back({SportNumber(SportEnum::Arrow)});
+  GameEntry::SportsMgr().ShowFamous();
 }
 
 void SucaiForm::OnClickUpgradeGym() {
   const auto sport = static_cast<SportEnum>(dp->GetValue() + 1);
   if (std::exchange(currentSprotType, sport) != sport) MoveCameraToGym(sport);
+  ClickUpdateGym(sport);
 }
 
 void SucaiForm::MoveCameraToGym(SportEnum sport) {
   const DRSportCameraFocus* focus = Table<DRSportCameraFocus>().GetDataRow(SportNumber(sport));
-  if (focus == nullptr) return;
-  Rig().SaveDistance();
-  Rig().FocusCameraOnTarget(focus->OpenFocusPosition, focus->OpenFocusDistance);
+  if (focus != nullptr) FlyTo(focus->OpenFocusPosition, focus->OpenFocusDistance);
+}
+
+// Unlike the upgrade form, this knows no level limit of the rebirth and tells the host nothing.
+void SucaiForm::ClickUpdateGym(SportEnum sport) {
+  SettingMgrComponent& saved = GameEntry::SettingMgr();
+  const double price = GameEntry::SportsMgr().GetUpgradePrice(sport);
+  if (!(price > 0) || !saved.Common.TakeOffGoldCoin(price)) return;
+  SportBaseSetting& progress = *saved.GetSportSetting(sport);
+  const int level = ++progress.m_Lv;
+  progress.m_Value += price;
+  if (level == GameEntry::DataTableMgr().DrContent().Lucklevel && HUDForm::Instance()) {
+    HUDForm::Instance()->ShowTableturn();
+  }
+  saved.SevenActivity.OpenIfReached(saved.Arrow.m_Lv);
+
+  if (const Ref<BaseSport> building = GameEntry::SportsMgr().GetSport(sport)) {
+    PlayUpgradeEffect(*building);
+    const DRSportStage* stage = GameEntry::DataTableMgr().GetDRSportStage(sport);
+    if (stage != nullptr && level == stage->MinLv) ShowNewStage(*building, *stage);
+  }
+  MainTaskMgr::Instance()->Get(MainTaskType::SportLevel, sport, level);
+}
+
+void SucaiForm::PlayUpgradeEffect(const BaseSport& building) {
+  if (Time::Now() - _lastPlayTime <= kEffectInterval) return;
+  _lastPlayTime = Time::Now();
+  building.PlayParticle();
+  PlaySound(SoundId::Click);
+  building.PlayBuildingUpgradeAnimation();
 }
 
 }  // namespace fh

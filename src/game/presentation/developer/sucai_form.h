@@ -7,6 +7,7 @@
 
 namespace fh {
 
+class BaseSport;
 class CanvasGroup;
 class Dropdown;
 class Slider;
@@ -53,6 +54,8 @@ class SucaiForm final : public UGuiForm {
   void GiveFamous();
   void OnClickUpgradeGym();
   void MoveCameraToGym(SportEnum sport);
+  void ClickUpdateGym(SportEnum sport);
+  void PlayUpgradeEffect(const BaseSport& building);
 
   Ref<CanvasGroup> canvasGroup;
   Ref<Slider> cameraSpeedSlider;
@@ -63,6 +66,7 @@ class SucaiForm final : public UGuiForm {
 
   bool _isShowUI = true;
   CameraInfo _endCameraInfo;
+  double _lastPlayTime = 0;
   SportEnum currentSprotType = SportEnum::None;
 };
 
