@@ -297,9 +297,10 @@ local BODY_FIELDS = { WhiteMan = "manAnimation", WhiteWoman = "womanAnimation",
   BlackWoman = "womanBlackAnimation" }
 
 -- A player of a show, with a body for each look, of which the game switches on the customer's:
---   { component = { "BasketballAnimationHuman", animationName = "play", ... }, states = { play = clip },
+--   { component = { "SportAnimationHuman", animationName = "play", ... }, states = { play = clip },
 --     kit =, outfit =, name =, pos =, rot =, shadow = as for people.body(), children... }
 -- With an `actor` it stands where that begins. In play the game dresses it from the sport's list of outfits.
+-- `carries` lists objects that each body has below it, for its clips to move.
 function shows.figure(spec)
   local human, place = {}, spec.actor or spec
   for key, value in pairs(spec.component) do human[key] = value end
@@ -314,7 +315,7 @@ function shows.figure(spec)
     human[BODY_FIELDS[look]] = look
     object[#object + 1] = people.body { name = look, look = look, active = false, kit = spec.kit,
       outfit = spec.outfit, controller = controller, shadow = spec.shadow,
-      components = { { "SportAnimationSex", _smr = ".", _animator = "." } } }
+      components = { { "SportAnimationSex", _smr = ".", _animator = "." } }, table.unpack(spec.carries or {}) }
   end
   return object
 end

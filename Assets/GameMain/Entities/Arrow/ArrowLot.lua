@@ -1,0 +1,1 @@
+return require("GameMain.Sports.Arrow.sport"):empty_lot()

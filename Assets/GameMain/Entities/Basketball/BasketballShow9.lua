@@ -1,0 +1,1 @@
+return require("GameMain.Sports.Basketball.game")(9)

@@ -1,0 +1,18 @@
+-- The declaration of every sport, in the order of SportEnum.
+
+local all = {}
+local function add(name) table.insert(all, (require("GameMain.Sports." .. name .. ".sport"))) end
+
+-- From the start.
+add "Arrow"
+add "Basketball"
+-- Baseball.
+-- Swimming.
+-- Boxing.
+-- Football.
+-- Tennis.
+-- Golf.
+-- Skate.
+-- Fencing.
+
+return all
