@@ -5,6 +5,7 @@ return {
   require "GameMain.Scenes.Sports.effects",
 
   -- Sports.
+  require "GameMain.Scenes.Sports.sports",
 
   -- Venue.
   require "GameMain.Scenes.Sports.road",

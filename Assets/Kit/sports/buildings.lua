@@ -41,7 +41,7 @@ end
 
 local function dispenser(sport)
   local water = sport.water
-  return { name = "WaterDispenser", components = { { "WaterDispenser", sportEnum = sport.name, customerPoint = "." } },
+  return { name = "WaterDispenser", components = { { "WaterDispenser", sportEnum = sport.number, customerPoint = "." } },
     pos = layout.before(water, { 0, 0, DRINKER_DISTANCE }), rot = { 0, (water.facing or 0) + 180, 0 } }
 end
 

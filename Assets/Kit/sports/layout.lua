@@ -8,6 +8,9 @@ local vector = require "Kit.vector"
 
 local layout = { DOOR_WIDTH = 2.2, QUEUE_STEP = 0.65 }
 
+local NUMBERS = { Arrow = 1, Basketball = 2, Baseball = 3, Swimming = 4, Boxing = 5, Football = 6, Tennis = 7,
+  Golf = 8, Skate = 9, Fencing = 10 }
+
 local APRON_WIDTH, TO_AVENUE = 2.6, 1
 local QUEUE_WITHOUT_PLACES = 6
 
@@ -43,12 +46,12 @@ end
 -- Adds to the declaration, all in the lot's space:
 --   origin   the middle of the lot, in the world        opens   1 or -1: the side of the avenue
 --   lot, apron, inside   areas                          front   the x of the fence between the last two
---   queue    { head, tail, length }
+--   queue    { head, tail, length }                     number  its SportEnum
 --   seats    { { pos =, facing =, sits = }, ... }: where each spectator's figure goes, at every stage
 function layout.complete(sport)
   local ground = plan.sports[sport.name] or error(("the plan has no lot for '%s'"):format(sport.name))
   local x, z = ground.width / 2, ground.depth / 2
-  sport.origin, sport.opens = ground.center, ground.opens
+  sport.number, sport.origin, sport.opens = NUMBERS[sport.name], ground.center, ground.opens
   sport.lot = plan.area(-x, x, -z, z)
   sport.front = sport.opens * (x - APRON_WIDTH)
   sport.apron = between_x(sport.front, sport.opens * (x + TO_AVENUE), sport.lot)

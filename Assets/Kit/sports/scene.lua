@@ -89,7 +89,7 @@ end
 
 local function tap_target(sport)
   return { name = "clickEventer", components = {
-    { "SportClickEventer", SportEnum = sport.name },
+    { "SportClickEventer", SportEnum = sport.number },
     { "BoxCollider", center = { 0, TAP_HEIGHT / 2, 0 }, size = { sport.lot.width, TAP_HEIGHT, sport.lot.depth } },
   } }
 end
@@ -109,8 +109,8 @@ local function countdown(sport)
   return { name = "timeText", pos = at, active = false, components = { "SportTimeText" },
     view.billboard { canvas = true, scale = 1.25,
       ui.row { look = plate, anchor = "center", width = 250, height = 54, padding = { 20, 0 }, gap = 8,
-        ui.caption { bind = "dText", grow = 1, align = "left" },
-        ui.light { bind = "text", color = c.yellow, width = 78, align = "right" },
+        ui.caption { bind = "dText", grow = 1, align = "start" },
+        ui.light { bind = "text", color = c.yellow, width = 78, align = "end" },
       },
     },
   }

@@ -57,6 +57,8 @@ end
 
 local archers = {}
 
+local FAMOUS = 4 -- Among HumanEnum.
+
 function archers.customer()
   return sport:figure { outfits = "arrow", states = { shoot = shot }, carries = missiles(c.red),
     kit = { gear = { heldL = gear.bow { color = c.darkWood }, chest = quiver(c.wood) } } }
@@ -74,7 +76,7 @@ function archers.famous()
       legs = "none", socks = c.darkWood, shoes = c.darkWood },
     table.unpack(missiles(c.gold)) }
   return {
-    components = { "NavMeshAgent", { "ArrowFamous", _humanEnum = "Famous", animators = { "Body", "Body" } } },
+    components = { "NavMeshAgent", { "ArrowFamous", _humanEnum = FAMOUS, animators = { "Body" } } },
     people.body(body),
     effects.glitter { pos = { 0, 1.2, 0 }, rate = 4 },
     { name = "showEffect", active = false, effects.ring { pos = { 0, 1, 0 } }, effects.puff { pos = { 0, 1, 0 } },
