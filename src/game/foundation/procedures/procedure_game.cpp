@@ -27,6 +27,7 @@
 #include "game/venue/busy/busy_mgr_component.h"
 #include "game/venue/customers/customer_mgr_component.h"
 #include "game/venue/gates/gate_mgr_component.h"
+#include "game/progression/offline/offline_mgr_component.h"
 
 namespace fh {
 namespace {
@@ -83,6 +84,7 @@ void ProcedureGame::OnEnter() {
 
   // The tutorial.
 
+  GameEntry::OfflineMgr().InitSportCustomer();
   GameEntry::GateMgr().StartTime = Time::Now();
   GameEntry::GateMgr().InitCustomers();
 

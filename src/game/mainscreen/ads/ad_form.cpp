@@ -19,6 +19,7 @@
 #include "game/presentation/camera/hide_camera.h"
 #include "game/presentation/dialogs/dialog_data.h"
 #include "game/presentation/forms/ui_extension.h"
+#include "game/sports/manager/sport_mgr_component.h"
 
 namespace fh {
 namespace {
@@ -90,7 +91,7 @@ void ADForm::OnClickGetBtn() {
   GameEntry::AdMgr().CountForSevenActivity();
   if (std::exchange(_needFree, false)) {
     const float minutes = GameEntry::DataTableMgr().DrContent().IntroductoryRewards;
-    GameEntry::SettingMgr().Common.AddGoldCoin(minutes, _btn2->Position());
+    GameEntry::SettingMgr().Common.AddGoldCoin(GameEntry::SportsMgr().GetAllMinuteProfit() * minutes, _btn2->Position());
   }
 }
 

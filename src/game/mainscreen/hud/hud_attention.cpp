@@ -10,15 +10,50 @@
 #include "game/mainscreen/ads/ad_mgr_component.h"
 #include "game/mainscreen/hud/hud_form.h"
 #include "game/mainscreen/hud/hud_menu.h"
-#include "game/mainscreen/hud/shortcuts.h"
 #include "game/presentation/forms/ui_extension.h"
 #include "game/presentation/widgets/button_effects.h"
 #include "game/progression/administration/administration_form_data.h"
 #include "game/progression/marketing/marketing_mgr_component.h"
 #include "game/progression/rebirth/rebron_mgr_component.h"
+#include "game/sports/manager/sport_mgr_component.h"
+#include "game/venue/gates/gate_mgr_component.h"
+#include "game/venue/lockers/locker_mgr_component.h"
+#include "game/venue/busy/busy_mgr_component.h"
+#include "game/foundation/tables/data_table_extension.h"
+#include "game/foundation/tables/sport_info_rows.h"
 
 namespace fh {
 namespace {
+
+// For how long customers must have queued before a tip says so.
+constexpr float kBusySeconds = 60;
+
+bool CanAfford(double price) { return price > 0 && price <= GameEntry::SettingMgr().Common.goldcoin; }
+
+bool CanBuildNextSport() {
+  const auto* lot = Table<DRSportUnlock>().GetDataRow(SportNumber(GameEntry::SportsMgr().GetNextNeedOpenSport()));
+  const CommonSetting& common = GameEntry::SettingMgr().Common;
+  return lot != nullptr && lot->UnlockRebronNum < common.RebronLv && lot->UnlockPrice <= common.goldcoin;
+}
+
+bool WantsMarketingTip() {
+  auto& marketing = GameEntry::MarketingMgr();
+  return CanAfford(marketing.GetUpgradePrice()) &&
+         marketing.GetCustomerMinuteBronSpeedVolume() <= GameEntry::SportsMgr().GetAllOpenedSportVolume();
+}
+
+bool WantsGateTip() {
+  if (GameEntry::BusyMgr().GateBusyTime() < kBusySeconds) return false;
+  const auto& gates = GameEntry::GateMgr();
+  for (int id = 1; id <= kGateCount; ++id) {
+    if (CanAfford(id <= gates.GetOpenedNum() ? gates.GetUpgradePrice(id) : gates.GetUnlockPrice(id))) return true;
+  }
+  return false;
+}
+
+bool WantsLockerTip() {
+  return GameEntry::BusyMgr().LockerBusyTime() >= kBusySeconds && CanAfford(GameEntry::LockerMgr().GetUpgradePrice());
+}
 
 bool WantsDoubleIncomeHint() {
   const auto& ads = GameEntry::AdMgr();
@@ -34,6 +69,12 @@ void Highlight(ButtonShinning& frame, bool is_on) {
   } else {
     frame.StopShinning();
   }
+}
+
+// The advice shows once for each appearance of the button.
+void ShowTipButton(Object& button, bool shown, std::string_view advice_key) {
+  if (shown && !button.IsActiveSelf()) HUDForm::Instance()->ShowTip(GameEntry::LocalizationMgr().GetString(advice_key));
+  button.SetActive(shown);
 }
 
 void OpenOffice(AdministrationFormType tab, bool shows_tip = false) {
@@ -60,6 +101,10 @@ void HUDAttention::Describe(Fields& fields) {
 
 void HUDAttention::CheckAttention() {
   Highlight(*m_RebornShinning, GameEntry::RebronMgr().CanAffordNextLevel());
+  Highlight(*m_BuildShinning, CanBuildNextSport());
+  ShowTipButton(*m_MarketingTipBtn, WantsMarketingTip(), "Publicitytip");
+  ShowTipButton(*m_GateTipBtn, WantsGateTip(), "Doortip");
+  ShowTipButton(*m_LockerTipBtn, WantsLockerTip(), "Lockertip");
   m_MarketingNotification->SetActive(GameEntry::MarketingMgr().GetActivityEnum() == MarketingEnum::None);
   m_DoubelAdNotification->SetActive(WantsDoubleIncomeHint());
 }
@@ -74,11 +119,11 @@ void HUDAttention::OnClickShuju() { OpenOffice(AdministrationFormType::Statistic
 void HUDAttention::OnClickMarketingTipBtn() { OpenOffice(AdministrationFormType::Marketing, true); }
 
 void HUDAttention::OnClickGateTipBtn() {
-  if (HUDMenu::AcceptTap()) VisitGates();
+  if (HUDMenu::AcceptTap()) GameEntry::GateMgr().ShowForm();
 }
 
 void HUDAttention::OnClickLockerTipBtn() {
-  if (HUDMenu::AcceptTap()) VisitLockers();
+  if (HUDMenu::AcceptTap()) GameEntry::LockerMgr().ShowForm();
 }
 
 void HUDAttention::OnClickADDouble() {

@@ -14,6 +14,7 @@
 #include "game/mainscreen/topbar/flying_reward.h"
 #include "game/presentation/forms/ui_extension.h"
 #include "game/progression/offline/offline_mgr_component.h"
+#include "game/sports/manager/sport_mgr_component.h"
 
 namespace fh {
 namespace {
@@ -95,7 +96,7 @@ void AlwaysForm::OnClickShopBtn() {
 
 void AlwaysForm::OnClickTestBtn() {
   PlaySound(SoundId::Click);
-  Wallet().AddGoldCoin(kTestMinutes);
+  Wallet().AddGoldCoin(kTestMinutes * GameEntry::SportsMgr().GetAllMinuteProfit());
   Wallet().AddDiamond(kTestDiamonds);
 }
 

@@ -14,6 +14,8 @@
 #include "game/foundation/utilities/time_utility.h"
 #include "game/goals/maintasks/main_task_mgr.h"
 #include "game/progression/cards/card_mgr_component.h"
+#include "game/sports/manager/sport_mgr_component.h"
+#include "game/venue/gates/gate_mgr_component.h"
 
 namespace fh {
 namespace {
@@ -21,6 +23,7 @@ namespace {
 // Factors on the customer rate.
 constexpr float kSantaClausFactor = 1.3f;
 constexpr float kSignDoubleFactor = 1.3f;
+constexpr float kOpeningRushFactor = 2;
 
 MarketingSetting& Saved() { return GameEntry::SettingMgr().Marketing; }
 
@@ -40,6 +43,7 @@ float MarketingMgrComponent::GetCustomerMinuteBronSpeedVolume() {
   float rate = row->Effect;
   if (settings.Common.HasSantaClaus) rate *= kSantaClausFactor;
   if (settings.Sign.IsDouble) rate *= kSignDoubleFactor;
+  if (GameEntry::GateMgr().IsLoginFast()) rate *= kOpeningRushFactor;
   return rate * GameEntry::CardMgr().BonusFactor(CardId::CustomerRate) * (1 + GetMarketingEffect() / 100.f);
 }
 
@@ -80,7 +84,7 @@ MarketingMgrComponent::ActivityTime MarketingMgrComponent::GetActivityLeftSecond
 double MarketingMgrComponent::GetActivityOpenPrice(MarketingEnum activity) const {
   const DRMarketingActivityData* row = Row(activity);
   if (row == nullptr) return 0;
-  const double price = row->PriceConstant;
+  const double price = GameEntry::SportsMgr().GetAllMinuteProfit() * row->PriceCoefficient + row->PriceConstant;
   return price * GameEntry::CardMgr().DiscountFactor(CardId::MarketingPrice);
 }
 

@@ -11,13 +11,39 @@
 #include "game/mainscreen/popups/pop_form_mgr_component.h"
 #include "game/presentation/forms/ui_extension.h"
 #include "game/progression/cards/card_mgr_component.h"
+#include "game/sports/manager/sport_mgr_component.h"
+#include "game/venue/lockers/locker_mgr_component.h"
+#include "game/foundation/settings/sport_settings.h"
+#include "game/sports/building/base_sport.h"
+#include "game/sports/building/base_sport_line_up_point.h"
+#include "game/venue/customers/customer_mgr_component.h"
 
 namespace fh {
 namespace {
 
+constexpr int kPlacesPerCustomer = 3;
+constexpr float kCrowdSpacing = 0.5f;
+
 CommonSetting& Common() { return GameEntry::SettingMgr().Common; }
 
 }  // namespace
+
+void OfflineMgrComponent::InitSportCustomer() const {
+  const auto& settings = GameEntry::SettingMgr();
+  const std::vector<SportEnum>& built = settings.SportGroup.m_OpenedSports;
+  if (built == std::vector{SportEnum::Arrow} && settings.Arrow.m_SportNum < 2) return;
+
+  int lockers = GameEntry::LockerMgr().GetLockerNum();
+  for (const SportEnum kind : built) {
+    const Ref<BaseSport> sport = GameEntry::SportsMgr().GetSport(kind);
+    if (!sport) continue;
+    const Object& check_point = sport->LineUpPoint().CheckPoint();
+    for (int i = 0; i * kPlacesPerCustomer < settings.GetSportSetting(kind)->m_SportNum; ++i) {
+      GameEntry::CustomerMgr().CreateCustomer(sport, check_point.Position() + check_point.Forward() * (i * kCrowdSpacing));
+      if (--lockers <= 0) return;
+    }
+  }
+}
 
 double OfflineMgrComponent::GetOfflineProfitTime(bool is_vip) const {
   const double away = TimeUtility::Current() - Common().lastGameTime;
@@ -32,7 +58,7 @@ bool OfflineMgrComponent::IsProfitDue() const { return GetOfflineProfitTime(Comm
 
 std::optional<OfflineProfitData> OfflineMgrComponent::GetData() const {
   if (!IsProfitDue()) return std::nullopt;
-  const double per_minute = 0 * GameEntry::CardMgr().BonusFactor(CardId::OfflineProfit) *
+  const double per_minute = GameEntry::SportsMgr().GetAllMinuteProfit() * GameEntry::CardMgr().BonusFactor(CardId::OfflineProfit) *
                             GameEntry::DataTableMgr().DrContent().Offrevenuedecay;
   const double seconds = GetOfflineProfitTime(Common().offlineVip);
   const double vip_seconds = GetOfflineProfitTime(true);

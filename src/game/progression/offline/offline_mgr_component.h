@@ -23,6 +23,9 @@ class OfflineMgrComponent : public FrameworkComponent {
   static constexpr float kLimitSeconds = 2 * 3600;
   static constexpr float kVipLimitSeconds = 10 * 3600;
 
+  // At the start of play: puts customers at the sports, as if the venue had never closed.
+  void InitSportCustomer() const;
+
   // The seconds that pay: 0 for a short absence, and never more than the limit.
   double GetOfflineProfitTime(bool is_vip) const;
   float GetLimitSeconds(bool is_vip) const;

@@ -1,0 +1,80 @@
+#include "game/foundation/registry/game_entry.h"
+#include "game/foundation/settings/common_setting.h"
+#include "game/foundation/settings/setting_mgr_component.h"
+#include "game/foundation/settings/sport_settings.h"
+#include "game/foundation/tables/data_table_extension.h"
+#include "game/foundation/tables/goal_rows.h"
+#include "game/game_test.h"
+#include "game/goals/maintasks/main_task_mgr.h"
+
+namespace fh {
+namespace {
+
+class MainTasks : public GameTest {
+ protected:
+  static MainTaskMgr& Chain() { return *MainTaskMgr::Instance(); }
+  static const DRMainTask& Current() { return Table<DRMainTask>().GetAllDataRows()[Chain().CurrentTask()]; }
+  static CommonSetting& Wallet() { return GameEntry::SettingMgr().Common; }
+
+  static void Report(int num) {
+    const auto type = static_cast<MainTaskType>(Current().Type);
+    if (Current().BuildId > 0) return Chain().Get(type, ToSportEnum(Current().BuildId), num);
+    Chain().Get(type, num);
+  }
+};
+
+TEST_F(MainTasks, OnlyWhatTheCurrentTaskCountsMovesIt) {
+  Start();
+  ASSERT_EQ(static_cast<MainTaskType>(Current().Type), MainTaskType::SportLevel);
+  const int target = Current().NeedNum;
+  Chain().Get(MainTaskType::SportLevel, SportEnum::Basketball, target);
+  Chain().Get(MainTaskType::SportPlaces, SportEnum::Arrow, target);
+  EXPECT_EQ(Chain().GetProgressDes(), "1/" + std::to_string(target));
+
+  Report(target - 1);
+  Report(target - 1);
+  EXPECT_FALSE(Chain().Claim({}, 1)) << "a level is a total, not an increment";
+  Report(target + 5);
+  Report(1);
+  EXPECT_TRUE(Chain().CanGetCur());
+  EXPECT_TRUE(IsShown("HUDPanel/claimCall"));
+  EXPECT_TRUE(IsShown("HUDPanel/m_TaskAchievedTip"));
+}
+
+TEST_F(MainTasks, EveryTaskPaysOnceAndTheButtonGoesWithTheLast) {
+  Start();
+  while (!Chain().CompeleAll()) {
+    const DRMainTask& task = Current();
+    SCOPED_TRACE(task.Id);
+    EXPECT_THAT(Chain().GetDesCur(), testing::Not(testing::ContainsRegex("MainTask|[{]")));
+    Report(task.NeedNum);
+    Wallet().goldcoin = Wallet().diamond = 0;
+    ASSERT_TRUE(Chain().Claim({}, 2));
+    EXPECT_EQ(task.RewardType == 1 ? Wallet().goldcoin : Wallet().diamond, 2.0 * task.RewardNum);
+  }
+  EXPECT_FALSE(Chain().Claim({}, 1));
+  EXPECT_EQ(AnalyticsEvents("MainTask").front(), R"({"Finished":"1"})");
+  Wait(1);
+  EXPECT_FALSE(IsShown("HUDPanel/m_MainTaskNode"));
+}
+
+TEST_F(MainTasks, WhatWasBuiltBeforeCountsAndAKilledGameKeepsTaskAndRewardTogether) {
+  Stored().Arrow.m_Lv = 200;
+  Start();
+  ASSERT_TRUE(Chain().Claim({}, 1));
+  Kill();
+  StartAsIs();
+  EXPECT_EQ(Chain().CurrentTask(), 0);
+  EXPECT_EQ(Wallet().goldcoin, Constant::Game::DEFAULT_GOLD);
+
+  ASSERT_TRUE(Chain().Claim({}, 1));
+  const double gold = Wallet().goldcoin;
+  GameEntry::SettingMgr().Save();
+  Kill();
+  StartAsIs();
+  EXPECT_EQ(Chain().CurrentTask(), 1);
+  EXPECT_EQ(Wallet().goldcoin, gold);
+}
+
+}  // namespace
+}  // namespace fh
