@@ -69,7 +69,7 @@ GATES = [
 GATE_LEVELS = 25
 GATE_PRICE_GROWTH = 3
 GATE_RATE = (10, 22)  # customers per minute, at the first and at the last level
-GATE_QUEUE = (4, 8)
+GATE_QUEUE = (6, 8)  # The main screen's gate tip needs a line that stays at 4 or more.
 
 # Lockers.
 LOCKER_LEVELS = 58

@@ -8,9 +8,9 @@
 #include "game/foundation/tables/data_table_mgr_component.h"
 #include "game/foundation/utilities/time_utility.h"
 #include "game/game_test.h"
-#include "game/sports/manager/sport_mgr_component.h"
 #include "game/mainscreen/ads/ad_mgr_component.h"
 #include "game/mainscreen/ads/profit_multiple.h"
+#include "game/sports/manager/sport_mgr_component.h"
 
 namespace fh {
 namespace {
@@ -47,7 +47,8 @@ TEST_F(DoubleIncome, SixVideosADayBankTimeAndTheLastPaysDiamonds) {
   for (int grant = 1; grant <= 6; ++grant) {
     EXPECT_EQ(GameEntry::SettingMgr().Common.diamond, 0);
     Boost();
-    EXPECT_NEAR(GameEntry::AdMgr().LeftSeconds(), std::min(grant * Content().Viptime, Content().Viplimit), 20);
+    EXPECT_NEAR(GameEntry::AdMgr().LeftSeconds(), std::min(grant * Content().Viptime, Content().Viplimit),
+                20);
   }
   EXPECT_EQ(ProfitMultiple::GetProfitExtraMultiple(), 2 * plain);
   EXPECT_EQ(GameEntry::SettingMgr().Common.diamond, 80);
@@ -95,7 +96,8 @@ TEST_F(DoubleIncome, TheTutorialsGrantIsFreeOnceAndComesWithGold) {
   Tap("ADPanel/_btn2");
   Step(2);
   EXPECT_TRUE(GameEntry::AdMgr().IsDoubleAdTime());
-  EXPECT_GE(GameEntry::SettingMgr().Common.goldcoin - gold, GameEntry::SportsMgr().GetAllMinuteProfit() * Content().IntroductoryRewards - 1);
+  EXPECT_GE(GameEntry::SettingMgr().Common.goldcoin - gold,
+            GameEntry::SportsMgr().GetAllMinuteProfit() * Content().IntroductoryRewards - 1);
   EXPECT_EQ(GameEntry::SettingMgr().ADSetting.watchedAd, 0);
   EXPECT_TRUE(IsShown("ADPanel/_btn"));
   EXPECT_FALSE(IsShown("ADPanel/_btn2"));

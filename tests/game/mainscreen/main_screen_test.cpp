@@ -1,3 +1,4 @@
+#include "engine/ui/controls/button.h"
 #include "game/foundation/registry/game_entry.h"
 #include "game/foundation/settings/common_setting.h"
 #include "game/foundation/settings/day_setting.h"
@@ -5,18 +6,17 @@
 #include "game/foundation/settings/setting_mgr_component.h"
 #include "game/foundation/settings/sport_settings.h"
 #include "game/foundation/settings/team_settings.h"
+#include "game/foundation/settings/venue_settings.h"
+#include "game/foundation/tables/data_table_extension.h"
 #include "game/foundation/tables/data_table_mgr_component.h"
-#include "game/foundation/utilities/time_utility.h"
 #include "game/foundation/utilities/i_time.h"
+#include "game/foundation/utilities/time_utility.h"
 #include "game/foundation/utilities/unit_utils.h"
 #include "game/game_test.h"
 #include "game/mainscreen/hud/hud_form.h"
 #include "game/mainscreen/hud/hud_menu.h"
 #include "game/mainscreen/hud/hud_offers.h"
 #include "game/presentation/forms/ui_extension.h"
-#include "game/foundation/tables/data_table_extension.h"
-#include "game/foundation/settings/venue_settings.h"
-#include "engine/ui/controls/button.h"
 
 namespace fh {
 namespace {
@@ -98,10 +98,12 @@ TEST_F(MainScreen, AMinuteOfQueuingBringsTheGateTipIfAGateCanBePaidFor) {
   ASSERT_TRUE(WaitUntil([] { return Shows("m_GateTipBtn"); }, 120));
   Tap("HUDPanel/m_GateTipBtn");
   EXPECT_TRUE(WaitForForm("GatePanel"));
-  EXPECT_TRUE(WaitUntil([] {
-    Settings().Common.goldcoin = 0;
-    return !Shows("m_GateTipBtn");
-  }, 3));
+  EXPECT_TRUE(WaitUntil(
+      [] {
+        Settings().Common.goldcoin = 0;
+        return !Shows("m_GateTipBtn");
+      },
+      3));
 }
 
 TEST_F(MainScreen, TheHandOverTheDoubleIncomeGoesOnceItHasBeenFollowed) {
@@ -126,7 +128,7 @@ TEST_F(MainScreen, ItFitsWithEveryButtonShownAndSoDoItsFormsInEveryLanguage) {
     options.height = height;
     Stored().Common.diamond = 1'234'567;
     Stored().SevenActivity.IsOpen = true;
-    *options.clock += 3 * 3600;
+    Stored().Common.lastGameTime -= 3 * 3600;
     Start();
     Wait(1);
     ExpectNoScreenProblems();
@@ -138,7 +140,8 @@ TEST_F(MainScreen, ItFitsWithEveryButtonShownAndSoDoItsFormsInEveryLanguage) {
       Back();
     }
     Wait(1);
-    for (Button* button : RequireActive("HUDPanel").GetAllInChildren<Button>()) button->GetObject().SetActive(true);
+    for (Button* button : RequireActive("HUDPanel").GetAllInChildren<Button>())
+      button->GetObject().SetActive(true);
     Step();
     ExpectNoScreenProblems();
     Quit();

@@ -24,16 +24,19 @@ class Reminders : public GameTest {
     World::NotifyPause(true);
     World::NotifyPause(true);
     std::vector<std::string> times;
-    for (const Notification& each : Notifications::Pending()) times.push_back(FormatWallClock(each.deliveryTime));
+    for (const Notification& each : Notifications::Pending())
+      times.push_back(FormatWallClock(each.deliveryTime));
     return times;
   }
 };
 
 TEST_F(Reminders, APauseSchedulesOneSetAndAReturnCancelsIt) {
   Start();
-  EXPECT_THAT(PauseAt("2025-06-02 23:30:00"), ElementsAre(StartsWith("2025-06-03 01:30"), "2025-06-03 12:00:00"));
+  EXPECT_THAT(PauseAt("2025-06-02 23:30:00"),
+              ElementsAre(StartsWith("2025-06-03 01:30"), "2025-06-03 12:00:00"));
   GameEntry::SettingMgr().Common.offlineVip = true;
-  EXPECT_THAT(PauseAt("2025-06-03 01:00:00"), ElementsAre(StartsWith("2025-06-03 11:00"), "2025-06-04 12:00:00"));
+  EXPECT_THAT(PauseAt("2025-06-03 01:00:00"),
+              ElementsAre(StartsWith("2025-06-03 11:00"), "2025-06-04 12:00:00"));
 }
 
 TEST_F(Reminders, TheNextCupIsAnnouncedForTheNextEightOClock) {

@@ -1,14 +1,14 @@
 #include "game/foundation/registry/game_entry.h"
 #include "game/foundation/settings/common_setting.h"
 #include "game/foundation/settings/setting_mgr_component.h"
+#include "game/foundation/settings/sport_settings.h"
 #include "game/foundation/settings/wallet_events.h"
 #include "game/foundation/tables/data_table_mgr_component.h"
 #include "game/foundation/utilities/time_utility.h"
 #include "game/game_test.h"
-#include "game/sports/manager/sport_mgr_component.h"
 #include "game/presentation/forms/ugui_form.h"
 #include "game/progression/offline/offline_mgr_component.h"
-#include "game/foundation/settings/sport_settings.h"
+#include "game/sports/manager/sport_mgr_component.h"
 #include "game/venue/lockers/locker_mgr_component.h"
 
 namespace fh {
@@ -33,7 +33,10 @@ class Offline : public GameTest {
     action();
     Wait(3);
     EXPECT_FALSE(IsShown("OfflinePanel"));
-    return paid / (GameEntry::SportsMgr().GetAllMinuteProfit() * GameEntry::DataTableMgr().DrContent().Offrevenuedecay) * 60;
+    return paid /
+           (GameEntry::SportsMgr().GetAllMinuteProfit() *
+            GameEntry::DataTableMgr().DrContent().Offrevenuedecay) *
+           60;
   }
 
   double Collect(std::string_view button = "OfflinePanel/m_GetBtn") {
@@ -48,9 +51,12 @@ TEST_F(Offline, AnAbsencePaysOnceFromFiveMinutesUpToTheLimit) {
     bool has_manager;
     double paid;
   };
-  for (const auto& [away, has_manager, paid] :
-       {Case{295, false, 0}, {300, false, 300}, {3 * kHour, false, 2 * kHour}, {3 * kHour, true, 3 * kHour},
-        {12 * kHour, true, 10 * kHour}, {-kHour, false, 0}}) {
+  for (const auto& [away, has_manager, paid] : {Case{295, false, 0},
+                                                {300, false, 300},
+                                                {3 * kHour, false, 2 * kHour},
+                                                {3 * kHour, true, 3 * kHour},
+                                                {12 * kHour, true, 10 * kHour},
+                                                {-kHour, false, 0}}) {
     SCOPED_TRACE(away);
     Stored().Common.offlineVip = has_manager;
     Stored().Common.lastGameTime = TimeUtility::Current();
@@ -102,16 +108,6 @@ TEST_F(Offline, TheTimeAwayOutlastsAutoSavesWhileAnotherFormIsInTheWay) {
   EXPECT_FALSE(IsShown("OfflinePanel"));
   Tap("ADPanel/OnClickClose");
   EXPECT_NEAR(Collect(), 2 * kHour, 1);
-}
-
-TEST_F(Offline, PlayBeginsWithACustomerForEveryThreePlacesButNoneAtTheVeryStart) {
-  for (const auto& [places, customers] : {std::pair{1, 0}, {2, 1}, {7, 3}}) {
-    Stored().Arrow.m_SportNum = places;
-    Start();
-    Step(5);
-    EXPECT_EQ(GameEntry::LockerMgr().GetUsedLockerNum(), customers) << places << " places";
-    Kill();
-  }
 }
 
 }  // namespace

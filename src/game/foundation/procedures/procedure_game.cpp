@@ -22,12 +22,12 @@
 #include "game/presentation/forms/back_key_listener.h"
 #include "game/presentation/forms/ui_form_id.h"
 #include "game/presentation/taps/event_system_component.h"
+#include "game/progression/offline/offline_mgr_component.h"
 #include "game/sports/manager/sport_mgr_component.h"
 #include "game/sports/markers/plus_mgr.h"
 #include "game/venue/busy/busy_mgr_component.h"
 #include "game/venue/customers/customer_mgr_component.h"
 #include "game/venue/gates/gate_mgr_component.h"
-#include "game/progression/offline/offline_mgr_component.h"
 
 namespace fh {
 namespace {

@@ -91,7 +91,8 @@ void ADForm::OnClickGetBtn() {
   GameEntry::AdMgr().CountForSevenActivity();
   if (std::exchange(_needFree, false)) {
     const float minutes = GameEntry::DataTableMgr().DrContent().IntroductoryRewards;
-    GameEntry::SettingMgr().Common.AddGoldCoin(GameEntry::SportsMgr().GetAllMinuteProfit() * minutes, _btn2->Position());
+    GameEntry::SettingMgr().Common.AddGoldCoin(GameEntry::SportsMgr().GetAllMinuteProfit() * minutes,
+                                               _btn2->Position());
   }
 }
 

@@ -6,6 +6,8 @@
 #include "game/foundation/settings/setting_mgr_component.h"
 #include "game/foundation/settings/sport_settings.h"
 #include "game/foundation/settings/venue_settings.h"
+#include "game/foundation/tables/data_table_extension.h"
+#include "game/foundation/tables/sport_info_rows.h"
 #include "game/goals/tutorial/guide_mgr_component.h"
 #include "game/mainscreen/ads/ad_mgr_component.h"
 #include "game/mainscreen/hud/hud_form.h"
@@ -16,11 +18,9 @@
 #include "game/progression/marketing/marketing_mgr_component.h"
 #include "game/progression/rebirth/rebron_mgr_component.h"
 #include "game/sports/manager/sport_mgr_component.h"
+#include "game/venue/busy/busy_mgr_component.h"
 #include "game/venue/gates/gate_mgr_component.h"
 #include "game/venue/lockers/locker_mgr_component.h"
-#include "game/venue/busy/busy_mgr_component.h"
-#include "game/foundation/tables/data_table_extension.h"
-#include "game/foundation/tables/sport_info_rows.h"
 
 namespace fh {
 namespace {
@@ -31,7 +31,8 @@ constexpr float kBusySeconds = 60;
 bool CanAfford(double price) { return price > 0 && price <= GameEntry::SettingMgr().Common.goldcoin; }
 
 bool CanBuildNextSport() {
-  const auto* lot = Table<DRSportUnlock>().GetDataRow(SportNumber(GameEntry::SportsMgr().GetNextNeedOpenSport()));
+  const auto* lot =
+      Table<DRSportUnlock>().GetDataRow(SportNumber(GameEntry::SportsMgr().GetNextNeedOpenSport()));
   const CommonSetting& common = GameEntry::SettingMgr().Common;
   return lot != nullptr && lot->UnlockRebronNum < common.RebronLv && lot->UnlockPrice <= common.goldcoin;
 }
@@ -46,13 +47,15 @@ bool WantsGateTip() {
   if (GameEntry::BusyMgr().GateBusyTime() < kBusySeconds) return false;
   const auto& gates = GameEntry::GateMgr();
   for (int id = 1; id <= kGateCount; ++id) {
-    if (CanAfford(id <= gates.GetOpenedNum() ? gates.GetUpgradePrice(id) : gates.GetUnlockPrice(id))) return true;
+    if (CanAfford(id <= gates.GetOpenedNum() ? gates.GetUpgradePrice(id) : gates.GetUnlockPrice(id)))
+      return true;
   }
   return false;
 }
 
 bool WantsLockerTip() {
-  return GameEntry::BusyMgr().LockerBusyTime() >= kBusySeconds && CanAfford(GameEntry::LockerMgr().GetUpgradePrice());
+  return GameEntry::BusyMgr().LockerBusyTime() >= kBusySeconds &&
+         CanAfford(GameEntry::LockerMgr().GetUpgradePrice());
 }
 
 bool WantsDoubleIncomeHint() {
@@ -73,7 +76,8 @@ void Highlight(ButtonShinning& frame, bool is_on) {
 
 // The advice shows once for each appearance of the button.
 void ShowTipButton(Object& button, bool shown, std::string_view advice_key) {
-  if (shown && !button.IsActiveSelf()) HUDForm::Instance()->ShowTip(GameEntry::LocalizationMgr().GetString(advice_key));
+  if (shown && !button.IsActiveSelf())
+    HUDForm::Instance()->ShowTip(GameEntry::LocalizationMgr().GetString(advice_key));
   button.SetActive(shown);
 }
 

@@ -84,7 +84,8 @@ MarketingMgrComponent::ActivityTime MarketingMgrComponent::GetActivityLeftSecond
 double MarketingMgrComponent::GetActivityOpenPrice(MarketingEnum activity) const {
   const DRMarketingActivityData* row = Row(activity);
   if (row == nullptr) return 0;
-  const double price = GameEntry::SportsMgr().GetAllMinuteProfit() * row->PriceCoefficient + row->PriceConstant;
+  const double price =
+      GameEntry::SportsMgr().GetAllMinuteProfit() * row->PriceCoefficient + row->PriceConstant;
   return price * GameEntry::CardMgr().DiscountFactor(CardId::MarketingPrice);
 }
 

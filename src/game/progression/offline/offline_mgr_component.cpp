@@ -6,17 +6,17 @@
 #include "game/foundation/registry/game_entry.h"
 #include "game/foundation/settings/common_setting.h"
 #include "game/foundation/settings/setting_mgr_component.h"
+#include "game/foundation/settings/sport_settings.h"
 #include "game/foundation/tables/data_table_mgr_component.h"
 #include "game/foundation/utilities/time_utility.h"
 #include "game/mainscreen/popups/pop_form_mgr_component.h"
 #include "game/presentation/forms/ui_extension.h"
 #include "game/progression/cards/card_mgr_component.h"
-#include "game/sports/manager/sport_mgr_component.h"
-#include "game/venue/lockers/locker_mgr_component.h"
-#include "game/foundation/settings/sport_settings.h"
 #include "game/sports/building/base_sport.h"
 #include "game/sports/building/base_sport_line_up_point.h"
+#include "game/sports/manager/sport_mgr_component.h"
 #include "game/venue/customers/customer_mgr_component.h"
+#include "game/venue/lockers/locker_mgr_component.h"
 
 namespace fh {
 namespace {
@@ -39,7 +39,8 @@ void OfflineMgrComponent::InitSportCustomer() const {
     if (!sport) continue;
     const Object& check_point = sport->LineUpPoint().CheckPoint();
     for (int i = 0; i * kPlacesPerCustomer < settings.GetSportSetting(kind)->m_SportNum; ++i) {
-      GameEntry::CustomerMgr().CreateCustomer(sport, check_point.Position() + check_point.Forward() * (i * kCrowdSpacing));
+      GameEntry::CustomerMgr().CreateCustomer(
+          sport, check_point.Position() + check_point.Forward() * (i * kCrowdSpacing));
       if (--lockers <= 0) return;
     }
   }
@@ -58,7 +59,8 @@ bool OfflineMgrComponent::IsProfitDue() const { return GetOfflineProfitTime(Comm
 
 std::optional<OfflineProfitData> OfflineMgrComponent::GetData() const {
   if (!IsProfitDue()) return std::nullopt;
-  const double per_minute = GameEntry::SportsMgr().GetAllMinuteProfit() * GameEntry::CardMgr().BonusFactor(CardId::OfflineProfit) *
+  const double per_minute = GameEntry::SportsMgr().GetAllMinuteProfit() *
+                            GameEntry::CardMgr().BonusFactor(CardId::OfflineProfit) *
                             GameEntry::DataTableMgr().DrContent().Offrevenuedecay;
   const double seconds = GetOfflineProfitTime(Common().offlineVip);
   const double vip_seconds = GetOfflineProfitTime(true);
