@@ -74,6 +74,7 @@ local managers = { name = "Managers",
 
   -- Progression.
   service "CardMgrComponent",
+  service "AdministrationMgrComponent",
   service "MarketingMgrComponent",
   service "RebronMgrComponent",
   service "OfflineMgrComponent",

@@ -2,6 +2,7 @@
 --
 --   logic        the form's class, or { "Class", field = ... }; `components` adds more beside it
 --   title        a key, or the options of a label, such as { bind = "m_Title" }; `icon` stands before it
+--   beside_title two widgets that stand left and right of it
 --   close        the name of the close button, for a form that binds it to a field
 --   on_close     its handler, for a form that does not; with neither there is no close button
 --   on_outside   the handler of a tap beside the frame
@@ -41,13 +42,16 @@ end
 
 local function header(options, tone)
   local title, icon, close, on_close = node.take(options, "title", "icon", "close", "on_close")
+  local beside = node.take(options, "beside_title") or {}
   local has_close = close or on_close
   if not (title or has_close) then return nil end
   return layout.row { name = "Header", min_height = theme.touch + 4, padding = { 8, 0 }, gap = 4,
     has_close and layout.spacer(theme.touch),
     layout.row { grow = 1, justify = "center", gap = 12,
+      beside[1],
       icon and pictures.icon { sprite = icon, size = 60 },
       title and labels.title(node.options(title, { outline = tone }, "key")),
+      beside[2],
     },
     has_close and buttons.close_button { name = close, on = on_close },
   }
@@ -78,15 +82,17 @@ end
 
 -- Rises from the bottom, as high as its content or as `height`, and leaves the venue in view. Presses beside
 -- it reach nothing unless `backdrop = false`; `dim = true` darkens the rest.
+-- With `over_half` it reaches that far above the middle of the screen, whatever the screen's shape.
 function frames.sheet(spec)
   local options = node.options(spec, { tone = "blue", enter = "rise", backdrop = "clear" })
   if node.take(options, "dim") then options.backdrop = DIMMER end
   local finish = root(options)
   -- Its lower edge lies off the screen.
   local hidden = 16
-  local height = node.take(options, "height")
+  local height, over_half = node.take(options, "height", "over_half")
   local outer = { width = theme.width, height = height and height + hidden, offset = { 0, -hidden },
     look = looks.frame(options.tone, { 44, 0 }), padding = { 14, 14, 14, 14 + hidden } }
+  if over_half then outer.anchor, outer.height, outer.pivot = "lower-center", over_half + hidden, { 0.5, 0 } end
   return finish(layout.stack { name = "Frame", anchor = "fill", justify = "end",
     padding = { 0, theme.top_bar, 0, 0 },
     window(options, outer) })

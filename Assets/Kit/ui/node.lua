@@ -5,7 +5,7 @@
 --   width, height, size (both), min_width, min_height, max_width, max_height
 --   grow, self        in a row or column: its share of the spare room, and its own alignment across
 --   anchor            takes it out of the layout and pins it: "center", "top", "bottom-left", ..., "fill",
---                     or a whole edge, as "top-fill" and "fill-left"
+--                     or a whole edge, as "top-fill" and "fill-left"; "lower-center" spans the lower half
 --   offset, pivot     from where it would be; `inset` shrinks it on the axes that it fills
 --   look              a sprite behind it (see looks.lua); `blocks = true` makes it take presses
 --   alpha, clip       fades it with its children; hides what sticks out of it
@@ -68,7 +68,8 @@ function node.add(options, component)
 end
 
 local ACROSS = { left = { 0, 0 }, right = { 1, 1 }, center = { 0.5, 0.5 }, fill = { 0, 1 } }
-local UPRIGHT = { bottom = { 0, 0 }, top = { 1, 1 }, center = { 0.5, 0.5 }, fill = { 0, 1 } }
+local UPRIGHT = { bottom = { 0, 0 }, top = { 1, 1 }, center = { 0.5, 0.5 }, fill = { 0, 1 },
+  lower = { 0, 0.5 } }
 
 local function pin(rect, anchor, inset)
   local first, second = anchor:match "^(%a+)-(%a+)$"

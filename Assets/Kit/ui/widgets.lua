@@ -39,9 +39,11 @@ widgets.hold_button = sparkling("UConsecutiveButtonText", "_particleSystem")
 function widgets.marks(spec)
   local options = node.options(spec, { count = 5, size = 36, lit = "star", unlit = "star_off", gap = 4 })
   local count, size, lit, unlit = node.take(options, "count", "size", "lit", "unlit")
+  local unlit_color = node.take(options, "unlit_color")
   for _ = 1, count do table.insert(options, pictures.icon { sprite = lit, size = size }) end
   return layout.row(node.add(options,
-    { "UListShow", m_EnableElement = sprites.get(lit), m_DisableElement = sprites.get(unlit) }))
+    { "UListShow", m_EnableElement = sprites.get(lit), m_DisableElement = sprites.get(unlit),
+      m_DisableColor = unlit_color }))
 end
 
 -- A UCircleText: a ring that fills clockwise round a label.

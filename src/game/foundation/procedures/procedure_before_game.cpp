@@ -21,6 +21,7 @@
 #include "game/venue/gates/gate_art_mgr.h"
 #include "game/venue/gates/gate_mgr_component.h"
 #include "game/venue/lockers/locker_mgr_component.h"
+#include "game/progression/administration/administration_building.h"
 
 namespace fh {
 namespace {
@@ -91,6 +92,7 @@ Routine ProcedureBeforeGame::RebuildVenue() {
   // Terrain.
 
   co_await Step([](Action done) { GateArtMgr::Instance()->UpdateArt(done); });
+  co_await Step([](Action done) { AdministrationArtMgr::Instance()->UpdateArt(done); });
 
   // Vending machines.
 

@@ -6,8 +6,6 @@
 #include "game/foundation/settings/setting_mgr_component.h"
 #include "game/foundation/settings/sport_settings.h"
 #include "game/foundation/settings/venue_settings.h"
-#include "game/foundation/tables/data_table_extension.h"
-#include "game/foundation/tables/sport_info_rows.h"
 #include "game/goals/tutorial/guide_mgr_component.h"
 #include "game/mainscreen/ads/ad_mgr_component.h"
 #include "game/mainscreen/hud/hud_form.h"
@@ -17,10 +15,10 @@
 #include "game/progression/administration/administration_form_data.h"
 #include "game/progression/marketing/marketing_mgr_component.h"
 #include "game/progression/rebirth/rebron_mgr_component.h"
-#include "game/sports/manager/sport_mgr_component.h"
 #include "game/venue/busy/busy_mgr_component.h"
 #include "game/venue/gates/gate_mgr_component.h"
 #include "game/venue/lockers/locker_mgr_component.h"
+#include "game/progression/administration/administration_mgr_component.h"
 
 namespace fh {
 namespace {
@@ -30,17 +28,10 @@ constexpr float kBusySeconds = 60;
 
 bool CanAfford(double price) { return price > 0 && price <= GameEntry::SettingMgr().Common.goldcoin; }
 
-bool CanBuildNextSport() {
-  const auto* lot =
-      Table<DRSportUnlock>().GetDataRow(SportNumber(GameEntry::SportsMgr().GetNextNeedOpenSport()));
-  const CommonSetting& common = GameEntry::SettingMgr().Common;
-  return lot != nullptr && lot->UnlockRebronNum < common.RebronLv && lot->UnlockPrice <= common.goldcoin;
-}
-
 bool WantsMarketingTip() {
   auto& marketing = GameEntry::MarketingMgr();
   return CanAfford(marketing.GetUpgradePrice()) &&
-         marketing.GetCustomerMinuteBronSpeedVolume() <= GameEntry::SportsMgr().GetAllOpenedSportVolume();
+         !marketing.FillsAllPlaces();
 }
 
 bool WantsGateTip() {
@@ -105,7 +96,7 @@ void HUDAttention::Describe(Fields& fields) {
 
 void HUDAttention::CheckAttention() {
   Highlight(*m_RebornShinning, GameEntry::RebronMgr().CanAffordNextLevel());
-  Highlight(*m_BuildShinning, CanBuildNextSport());
+  Highlight(*m_BuildShinning, GameEntry::AdminMgr().CanBuildNext());
   ShowTipButton(*m_MarketingTipBtn, WantsMarketingTip(), "Publicitytip");
   ShowTipButton(*m_GateTipBtn, WantsGateTip(), "Doortip");
   ShowTipButton(*m_LockerTipBtn, WantsLockerTip(), "Lockertip");

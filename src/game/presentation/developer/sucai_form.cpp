@@ -5,7 +5,6 @@
 #include "engine/drawing/camera.h"
 #include "engine/host/application.h"
 #include "engine/preferences/preferences.h"
-#include "engine/time/time.h"
 #include "engine/tweens/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/dropdown.h"
@@ -14,23 +13,14 @@
 #include "game/foundation/localization/localization_mgr_component.h"
 #include "game/foundation/registry/game_entry.h"
 #include "game/foundation/settings/common_setting.h"
-#include "game/foundation/settings/reward_settings.h"
 #include "game/foundation/settings/setting_mgr_component.h"
 #include "game/foundation/settings/sport_settings.h"
-#include "game/foundation/sounds/sound_extensions.h"
-#include "game/foundation/tables/content_row.h"
-#include "game/foundation/tables/data_table_extension.h"
-#include "game/foundation/tables/data_table_mgr_component.h"
-#include "game/foundation/tables/sport_info_rows.h"
-#include "game/foundation/tables/sport_rows.h"
-#include "game/goals/maintasks/main_task_mgr.h"
-#include "game/mainscreen/hud/hud_form.h"
 #include "game/presentation/camera/camera_action_mgr.h"
 #include "game/presentation/forms/ui_extension.h"
 #include "game/presentation/widgets/labels.h"
-#include "game/sports/building/base_sport.h"
 #include "game/sports/manager/sport_mgr_component.h"
-#include "game/sports/markers/plus_mgr.h"
+#include "game/progression/upgrade/sport_camera.h"
+#include "game/progression/upgrade/sport_upgrades.h"
 
 namespace fh {
 namespace {
@@ -43,7 +33,6 @@ constexpr float kLeastSpeed = 0.1f;
 constexpr float kFarthest = 1000;
 constexpr double kGold = 1e35;
 constexpr double kProfitMinutes = 10000;
-constexpr double kEffectInterval = 0.3;
 constexpr int kDiamonds = 9999;
 constexpr std::array kLanguageCycle{Language::ChineseSimplified, Language::ChineseTraditional,
                                     Language::English, Language::Japanese, Language::Korean};
@@ -55,19 +44,6 @@ CameraActionMgr& Rig() { return *CameraActionMgr::Instance(); }
 // A view runs from 0, straight down, to 1, level with the ground.
 Quat RotationOfView(float view) { return Euler(90 + 90 * view, 48, 180); }
 float ViewOf(const Object& rig) { return AngleBetween(rig.Forward(), -kUp) / 90; }
-
-void FlyTo(Vec3 focus, float distance) {
-  Rig().SaveDistance();
-  Rig().FocusCameraOnTarget(focus, distance);
-}
-
-void ShowNewStage(BaseSport& building, const DRSportStage& stage) {
-  if (stage.CameraDis > 0) FlyTo(stage.CameraOffset, stage.CameraDis);
-  building.UpdateArt([] {
-    GameEntry::PlusMgr().CheckAndActiveNextSportPlus();
-    GameEntry::PlusMgr().ActiveArrowSportPos();
-  });
-}
 
 }  // namespace
 
@@ -192,43 +168,11 @@ void SucaiForm::GiveFamous() {
 }
 
 void SucaiForm::OnClickUpgradeGym() {
-  const auto sport = static_cast<SportEnum>(dp->GetValue() + 1);
-  if (std::exchange(currentSprotType, sport) != sport) MoveCameraToGym(sport);
-  ClickUpdateGym(sport);
-}
-
-void SucaiForm::MoveCameraToGym(SportEnum sport) {
-  const DRSportCameraFocus* focus = Table<DRSportCameraFocus>().GetDataRow(SportNumber(sport));
-  if (focus != nullptr) FlyTo(focus->OpenFocusPosition, focus->OpenFocusDistance);
-}
-
-// Unlike the upgrade form, this knows no level limit of the rebirth and tells the host nothing.
-void SucaiForm::ClickUpdateGym(SportEnum sport) {
-  SettingMgrComponent& saved = GameEntry::SettingMgr();
-  const double price = GameEntry::SportsMgr().GetUpgradePrice(sport);
-  if (!(price > 0) || !saved.Common.TakeOffGoldCoin(price)) return;
-  SportBaseSetting& progress = *saved.GetSportSetting(sport);
-  const int level = ++progress.m_Lv;
-  progress.m_Value += price;
-  if (level == GameEntry::DataTableMgr().DrContent().Lucklevel && HUDForm::Instance()) {
-    HUDForm::Instance()->ShowTableturn();
-  }
-  saved.SevenActivity.OpenIfReached(saved.Arrow.m_Lv);
-
-  if (const Ref<BaseSport> building = GameEntry::SportsMgr().GetSport(sport)) {
-    PlayUpgradeEffect(*building);
-    const DRSportStage* stage = GameEntry::DataTableMgr().GetDRSportStage(sport);
-    if (stage != nullptr && level == stage->MinLv) ShowNewStage(*building, *stage);
-  }
-  MainTaskMgr::Instance()->Get(MainTaskType::SportLevel, sport, level);
-}
-
-void SucaiForm::PlayUpgradeEffect(const BaseSport& building) {
-  if (Time::Now() - _lastPlayTime <= kEffectInterval) return;
-  _lastPlayTime = Time::Now();
-  building.PlayParticle();
-  PlaySound(SoundId::Click);
-  building.PlayBuildingUpgradeAnimation();
+  const SportEnum sport = ToSportEnum(dp->GetValue() + 1);
+  if (std::exchange(currentSprotType, sport) != sport) SportCamera::FocusSport(sport);
+  const SportUpgrades upgrades(sport);
+  if (!upgrades.BuyLevel()) return;
+  if (const DRSportStage* stage = upgrades.NewStage()) SportCamera::FocusStage(*stage);
 }
 
 }  // namespace fh

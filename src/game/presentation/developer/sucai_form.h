@@ -7,7 +7,6 @@
 
 namespace fh {
 
-class BaseSport;
 class CanvasGroup;
 class Dropdown;
 class Slider;
@@ -53,9 +52,6 @@ class SucaiForm final : public UGuiForm {
   void ChangeLanguage();
   void GiveFamous();
   void OnClickUpgradeGym();
-  void MoveCameraToGym(SportEnum sport);
-  void ClickUpdateGym(SportEnum sport);
-  void PlayUpgradeEffect(const BaseSport& building);
 
   Ref<CanvasGroup> canvasGroup;
   Ref<Slider> cameraSpeedSlider;
@@ -66,7 +62,6 @@ class SucaiForm final : public UGuiForm {
 
   bool _isShowUI = true;
   CameraInfo _endCameraInfo;
-  double _lastPlayTime = 0;
   SportEnum currentSprotType = SportEnum::None;
 };
 

@@ -5,12 +5,15 @@
 
 #include "engine/objects/singleton.h"
 #include "engine/ui/sprite.h"
+#include "game/sports/sport_enum.h"
 
 namespace fh {
 
 class UISprites : public Singleton<UISprites> {
  public:
   void Describe(Fields& fields) override;
+
+  const Sprite& SportSprite(SportEnum sport) const { return SportSprites.at(SportNumber(sport) - 1); }
 
   // By sport number - 1.
   std::vector<Sprite> SportSprites;

@@ -47,6 +47,10 @@ float MarketingMgrComponent::GetCustomerMinuteBronSpeedVolume() {
   return rate * GameEntry::CardMgr().BonusFactor(CardId::CustomerRate) * (1 + GetMarketingEffect() / 100.f);
 }
 
+bool MarketingMgrComponent::FillsAllPlaces() {
+  return GetCustomerMinuteBronSpeedVolume() > static_cast<float>(GameEntry::SportsMgr().GetAllOpenedSportVolume());
+}
+
 int MarketingMgrComponent::GetMaxLv() const {
   const DRMarketingData* last = Table<DRMarketingData>().MaxIdDataRow();
   return last != nullptr ? last->Id : 0;
@@ -74,10 +78,14 @@ int MarketingMgrComponent::GetMarketingEffect(MarketingEnum activity) const {
   return row != nullptr ? row->Effect : 0;
 }
 
+double MarketingMgrComponent::GetActivitySeconds(MarketingEnum activity) const {
+  const DRMarketingActivityData* row = Row(activity);
+  return row != nullptr ? row->Time * TimeUtility::kMinuteSeconds : 0;
+}
+
 MarketingMgrComponent::ActivityTime MarketingMgrComponent::GetActivityLeftSecond() const {
-  const DRMarketingActivityData* row = Row(Saved().m_Activity);
-  if (row == nullptr) return {};
-  const double total = row->Time * 60.0;
+  const double total = GetActivitySeconds(Saved().m_Activity);
+  if (total <= 0) return {};
   return {std::max(Saved().m_ActivityStartTime + total - TimeUtility::Current(), 0.0), total};
 }
 

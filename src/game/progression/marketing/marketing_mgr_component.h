@@ -17,6 +17,8 @@ class MarketingMgrComponent : public FrameworkComponent {
 
   // Customers per minute, with every bonus.
   float GetCustomerMinuteBronSpeedVolume();
+  // More of them come in a minute than the built sports have places.
+  bool FillsAllPlaces();
 
   int GetMaxLv() const;
   // 0 when there is no further level.
@@ -29,6 +31,7 @@ class MarketingMgrComponent : public FrameworkComponent {
   // Percent more customers; 0 for None.
   int GetMarketingEffect(MarketingEnum activity) const;
   int GetMarketingEffect() { return GetMarketingEffect(GetActivityEnum()); }
+  double GetActivitySeconds(MarketingEnum activity) const;
   // In seconds; both 0 without an activity.
   ActivityTime GetActivityLeftSecond() const;
   double GetActivityOpenPrice(MarketingEnum activity) const;

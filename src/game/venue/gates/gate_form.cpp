@@ -10,6 +10,7 @@
 #include "game/presentation/widgets/buttons.h"
 #include "game/venue/gates/gate_button_item.h"
 #include "game/venue/gates/gate_mgr_component.h"
+#include "game/presentation/widgets/list_rows.h"
 
 namespace fh {
 
@@ -47,13 +48,7 @@ void GateForm::UpdateShow() {
   m_CustomerText->SetText(PerMinuteText(gates.GetMinAllVolume()));
 
   const int rows = std::max(gates.GetOpenedNum(), gates.GetNextUnlockGateID());
-  Object& list = m_Scroll->Content().GetObject();
-  while (list.ChildCount() < rows) list.Child(0).Clone(&list);
-  for (int index = 0; index < list.ChildCount(); ++index) {
-    Object& row = list.Child(index);
-    row.SetActive(index < rows);
-    if (index < rows) row.Require<GateButtonItem>().Show(index + 1);
-  }
+  for (int gate_id = 1; GateButtonItem* row : ShowRows<GateButtonItem>(*m_Scroll, rows)) row->Show(gate_id++);
 }
 
 }  // namespace fh

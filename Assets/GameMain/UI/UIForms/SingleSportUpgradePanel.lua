@@ -1,0 +1,1 @@
+return require "Kit.sport_upgrade" { logic = "SingleSportUpgradeForm" }
