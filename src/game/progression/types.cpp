@@ -1,16 +1,16 @@
 #include "game/progression/types.h"
 
-#include "game/progression/cards/card_mgr_component.h"
-#include "game/progression/marketing/marketing_mgr_component.h"
-#include "game/progression/offline/offline_mgr_component.h"
-#include "game/progression/offline/offline_profit_form.h"
-#include "game/progression/rebirth/rebron_mgr_component.h"
 #include "game/progression/administration/administration_build_panel.h"
 #include "game/progression/administration/administration_building.h"
 #include "game/progression/administration/administration_form.h"
 #include "game/progression/administration/administration_mgr_component.h"
 #include "game/progression/administration/administration_statistics_panel.h"
+#include "game/progression/cards/card_mgr_component.h"
 #include "game/progression/marketing/administration_marketing_panel.h"
+#include "game/progression/marketing/marketing_mgr_component.h"
+#include "game/progression/offline/offline_mgr_component.h"
+#include "game/progression/offline/offline_profit_form.h"
+#include "game/progression/rebirth/rebron_mgr_component.h"
 #include "game/progression/upgrade/facility_panels.h"
 #include "game/progression/upgrade/profit_counter.h"
 #include "game/progression/upgrade/sport_camera.h"
@@ -22,8 +22,13 @@
 namespace fh {
 
 void AddProgressionTypes() {
-  ComponentTypes::Add<SingleSportUpgradeForm, MultiSportUpgradeForm, SportCamera, ProfitCounter, SportLevelPanel, SportPlacesPanel, SportTimePanel, SportCoachPanel, SportFamousPanel, SportCardPanel>();
-  ComponentTypes::Add<AdministrationMgrComponent, AdministrationArtMgr, AdministrationClickEventer, AdministrationForm, AdministrationBuildPanel, AdministrationBuildItem, AdministrationStatisticsPanel, AdministrationStatisticsItem, AdministrationMarketingPanel, MarketingButton>();
+  ComponentTypes::Add<SingleSportUpgradeForm, MultiSportUpgradeForm, SportCamera, ProfitCounter,
+                      SportLevelPanel, SportPlacesPanel, SportTimePanel, SportCoachPanel, SportFamousPanel,
+                      SportCardPanel>();
+  ComponentTypes::Add<AdministrationMgrComponent, AdministrationArtMgr, AdministrationClickEventer,
+                      AdministrationForm, AdministrationBuildPanel, AdministrationBuildItem,
+                      AdministrationStatisticsPanel, AdministrationStatisticsItem,
+                      AdministrationMarketingPanel, MarketingButton>();
   ComponentTypes::Add<CardMgrComponent, MarketingMgrComponent, OfflineMgrComponent, RebronMgrComponent>();
   ComponentTypes::Add<OfflineProfitForm>();
 }

@@ -16,12 +16,12 @@
 #include "game/presentation/camera/camera_action_mgr.h"
 #include "game/presentation/floating_numbers/hud_manager.h"
 #include "game/presentation/forms/ui_extension.h"
+#include "game/progression/administration/administration_building.h"
 #include "game/progression/offline/offline_mgr_component.h"
 #include "game/sports/manager/sport_mgr_component.h"
 #include "game/venue/gates/gate_art_mgr.h"
 #include "game/venue/gates/gate_mgr_component.h"
 #include "game/venue/lockers/locker_mgr_component.h"
-#include "game/progression/administration/administration_building.h"
 
 namespace fh {
 namespace {

@@ -18,9 +18,9 @@
 #include "game/presentation/camera/camera_action_mgr.h"
 #include "game/presentation/forms/ui_extension.h"
 #include "game/presentation/widgets/labels.h"
-#include "game/sports/manager/sport_mgr_component.h"
 #include "game/progression/upgrade/sport_camera.h"
 #include "game/progression/upgrade/sport_upgrades.h"
+#include "game/sports/manager/sport_mgr_component.h"
 
 namespace fh {
 namespace {

@@ -7,7 +7,9 @@
 
 namespace fh {
 
-void AdministrationArtMgr::ShowArt() { AddAsyncEntity(office_.Show<BuildingEntityLogic>(EntityId::Administration)); }
+void AdministrationArtMgr::ShowArt() {
+  AddAsyncEntity(office_.Show<BuildingEntityLogic>(EntityId::Administration));
+}
 
 void AdministrationClickEventer::ShowForm() {
   OpenUIForm(UIFormId::Administration, AdministrationFormData::Create(AdministrationFormType::Build));

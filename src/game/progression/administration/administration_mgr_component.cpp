@@ -24,7 +24,9 @@ namespace {
 constexpr float kFireworksDelay = 0.6f;
 constexpr float kFlightSpeed = 5;
 
-const DRSportUnlock* UnlockRow(SportEnum sport) { return Table<DRSportUnlock>().GetDataRow(SportNumber(sport)); }
+const DRSportUnlock* UnlockRow(SportEnum sport) {
+  return Table<DRSportUnlock>().GetDataRow(SportNumber(sport));
+}
 
 }  // namespace
 
@@ -38,7 +40,8 @@ AdministrationBuildItemType AdministrationMgrComponent::GetBuildType(SportEnum s
   const SettingMgrComponent& settings = GameEntry::SettingMgr();
   if (settings.SportGroup.IsOpened(sport)) return Builded;
   const DRSportUnlock* unlock = UnlockRow(sport);
-  if (unlock == nullptr || unlock->UnlockRebronNum >= settings.Common.RebronLv) return ConditionBuildForRebornLv;
+  if (unlock == nullptr || unlock->UnlockRebronNum >= settings.Common.RebronLv)
+    return ConditionBuildForRebornLv;
   return sport == GameEntry::SportsMgr().GetNextNeedOpenSport() ? ToBuild : ConditionBuildForPreviousVenue;
 }
 

@@ -1,5 +1,5 @@
-// The rules for building sports: one after another in the order of their numbers, each once the venue has been
-// reborn often enough.
+// The rules for building sports: one after another in the order of their numbers, each once the venue has
+// been reborn often enough.
 #pragma once
 
 #include "framework/framework_component.h"

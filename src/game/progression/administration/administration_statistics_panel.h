@@ -1,5 +1,5 @@
-// The office's statistics tab: the venue's totals, coloured by how well each is doing, and a row for every built
-// sport. It is drawn anew every second while it is shown.
+// The office's statistics tab: the venue's totals, coloured by how well each is doing, and a row for every
+// built sport. It is drawn anew every second while it is shown.
 #pragma once
 
 #include "engine/objects/component.h"

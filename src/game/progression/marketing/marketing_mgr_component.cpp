@@ -48,7 +48,8 @@ float MarketingMgrComponent::GetCustomerMinuteBronSpeedVolume() {
 }
 
 bool MarketingMgrComponent::FillsAllPlaces() {
-  return GetCustomerMinuteBronSpeedVolume() > static_cast<float>(GameEntry::SportsMgr().GetAllOpenedSportVolume());
+  return GetCustomerMinuteBronSpeedVolume() >
+         static_cast<float>(GameEntry::SportsMgr().GetAllOpenedSportVolume());
 }
 
 int MarketingMgrComponent::GetMaxLv() const {

@@ -21,7 +21,9 @@ constexpr float kPunchSeconds = 0.18f;
 const DataTableMgrComponent& Tables() { return GameEntry::DataTableMgr(); }
 const LocalizationMgrComponent& Texts() { return GameEntry::LocalizationMgr(); }
 
-float Share(int part, int whole) { return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 0; }
+float Share(int part, int whole) {
+  return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 0;
+}
 
 }  // namespace
 

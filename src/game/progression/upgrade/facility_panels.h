@@ -1,4 +1,5 @@
-// The three panels of an upgrade form's first tab, where gold is spent: level, places and time. They only show.
+// The three panels of an upgrade form's first tab, where gold is spent: level, places and time. They only
+// show.
 #pragma once
 
 #include "engine/objects/component.h"

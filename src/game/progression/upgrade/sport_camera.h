@@ -1,5 +1,5 @@
-// The venue camera while a sport's upgrade form is open: it frames the sport above the form, shows off each new
-// stage, and goes back to the whole screen and the player's zoom when the form is left.
+// The venue camera while a sport's upgrade form is open: it frames the sport above the form, shows off each
+// new stage, and goes back to the whole screen and the player's zoom when the form is left.
 #pragma once
 
 #include "engine/objects/component.h"

@@ -29,7 +29,8 @@ void SportCardPanel::UpdateCardInfo(SportEnum sport) {
     ++count;
     if (GameEntry::CardMgr().GetLevel(card.Id) <= 0) continue;
     if (++owned > 1) effects += '\n';
-    effects += GameEntry::LocalizationMgr().GetString(card.Desc, GameEntry::CardMgr().GetEffectCoefficient(card.Id));
+    effects +=
+        GameEntry::LocalizationMgr().GetString(card.Desc, GameEntry::CardMgr().GetEffectCoefficient(card.Id));
   }
   CloseCard();
   cardMsg->SetText(effects);

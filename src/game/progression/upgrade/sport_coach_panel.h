@@ -13,7 +13,8 @@ class UButtonText;
 class SportCoachPanel final : public Component {
  public:
   void Refresh(const SportUpgrades& upgrades);
-  // For a time coach who was a gift: he shows as for sale for a second, with touch input off, and then as hired.
+  // For a time coach who was a gift: he shows as for sale for a second, with touch input off, and then as
+  // hired.
   void RevealGift(const SportUpgrades& upgrades);
 
   void Describe(Fields& fields) override;

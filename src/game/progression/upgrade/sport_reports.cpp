@@ -91,9 +91,9 @@ void SportReports::Coach(SportEnum sport, const std::string& position, int coach
 
 void SportReports::FormClosed(SportEnum sport) {
   const SportBaseSetting& saved = SportUpgrades(sport).Setting();
-  Send("gym_upgrade_close", {Name(sport), Number("gym_lev", saved.m_Lv), Stage(sport),
-                             Number("gym_num", saved.m_SportNum), Number("gym_time_lv", saved.m_TimeLv),
-                             Rebirths()});
+  Send("gym_upgrade_close",
+       {Name(sport), Number("gym_lev", saved.m_Lv), Stage(sport), Number("gym_num", saved.m_SportNum),
+        Number("gym_time_lv", saved.m_TimeLv), Rebirths()});
 }
 
 }  // namespace fh

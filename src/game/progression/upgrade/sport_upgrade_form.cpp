@@ -122,7 +122,8 @@ void BaseSportUpgradeForm::Leave(bool showAudio) {
 
 void BaseSportUpgradeForm::ShowSport() {
   m_TitleText->SetText(GameEntry::LocalizationMgr().GetSportName(Sport()));
-  for (const Ref<Image>& picture : m_SportImgs) picture->SetSprite(UISprites::Instance()->SportSprite(Sport()));
+  for (const Ref<Image>& picture : m_SportImgs)
+    picture->SetSprite(UISprites::Instance()->SportSprite(Sport()));
   m_LeftBtn->SetInteractable(IsSport(LastSportEnum(Sport())));
   m_RightBtn->SetInteractable(IsBuilt(NextSportEnum(Sport())));
   OldTabBtns->SetActive(Sport() != SportEnum::Arrow);
@@ -218,10 +219,10 @@ void BaseSportUpgradeForm::OpenRebornSureForm() {
     OpenUIForm(UIFormId::RebronPanel);
   };
   const LocalizationMgrComponent& texts = GameEntry::LocalizationMgr();
-  OpenUIForm(UIFormId::Sure,
-             SureFormData::Create(texts.GetString("RebornForwardTitle"), texts.GetString("RebornForwardInfo2"),
-                                  texts.GetString("RebornForwardButton3"),
-                                  texts.GetString("RebornForwardButton2"), go_to_rebirth));
+  OpenUIForm(UIFormId::Sure, SureFormData::Create(texts.GetString("RebornForwardTitle"),
+                                                  texts.GetString("RebornForwardInfo2"),
+                                                  texts.GetString("RebornForwardButton3"),
+                                                  texts.GetString("RebornForwardButton2"), go_to_rebirth));
 }
 
 }  // namespace fh

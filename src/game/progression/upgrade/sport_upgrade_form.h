@@ -1,5 +1,5 @@
-// The form on which a sport is improved. It hands each press to SportUpgrades, keeps its panels in step with the
-// wallet, and pages through the built sports. It cannot be closed while the camera is on its way.
+// The form on which a sport is improved. It hands each press to SportUpgrades, keeps its panels in step with
+// the wallet, and pages through the built sports. It cannot be closed while the camera is on its way.
 #pragma once
 
 #include <vector>

@@ -1,5 +1,6 @@
-// All that can be bought for one sport, and the rules for it. A purchase pays, changes the saved game, shows the
-// result in the venue and tells the main task; one that its offer does not allow gives false and changes nothing.
+// All that can be bought for one sport, and the rules for it. A purchase pays, changes the saved game, shows
+// the result in the venue and tells the main task; one that its offer does not allow gives false and changes
+// nothing.
 #pragma once
 
 #include "game/progression/upgrade/offer.h"

@@ -8,9 +8,9 @@
 #include "game/presentation/camera/camera_action_mgr.h"
 #include "game/presentation/camera/camera_focus_info.h"
 #include "game/presentation/widgets/buttons.h"
+#include "game/presentation/widgets/list_rows.h"
 #include "game/venue/gates/gate_button_item.h"
 #include "game/venue/gates/gate_mgr_component.h"
-#include "game/presentation/widgets/list_rows.h"
 
 namespace fh {
 
@@ -48,7 +48,8 @@ void GateForm::UpdateShow() {
   m_CustomerText->SetText(PerMinuteText(gates.GetMinAllVolume()));
 
   const int rows = std::max(gates.GetOpenedNum(), gates.GetNextUnlockGateID());
-  for (int gate_id = 1; GateButtonItem* row : ShowRows<GateButtonItem>(*m_Scroll, rows)) row->Show(gate_id++);
+  for (int gate_id = 1; GateButtonItem * row : ShowRows<GateButtonItem>(*m_Scroll, rows))
+    row->Show(gate_id++);
 }
 
 }  // namespace fh
