@@ -13,12 +13,12 @@
 #include "game/presentation/forms/ui_extension.h"
 #include "game/presentation/widgets/button_effects.h"
 #include "game/progression/administration/administration_form_data.h"
+#include "game/progression/administration/administration_mgr_component.h"
 #include "game/progression/marketing/marketing_mgr_component.h"
 #include "game/progression/rebirth/rebron_mgr_component.h"
 #include "game/venue/busy/busy_mgr_component.h"
 #include "game/venue/gates/gate_mgr_component.h"
 #include "game/venue/lockers/locker_mgr_component.h"
-#include "game/progression/administration/administration_mgr_component.h"
 
 namespace fh {
 namespace {
@@ -30,8 +30,7 @@ bool CanAfford(double price) { return price > 0 && price <= GameEntry::SettingMg
 
 bool WantsMarketingTip() {
   auto& marketing = GameEntry::MarketingMgr();
-  return CanAfford(marketing.GetUpgradePrice()) &&
-         !marketing.FillsAllPlaces();
+  return CanAfford(marketing.GetUpgradePrice()) && !marketing.FillsAllPlaces();
 }
 
 bool WantsGateTip() {
