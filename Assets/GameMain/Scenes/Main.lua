@@ -71,6 +71,7 @@ local managers = { name = "Managers",
   service "LockerMgrComponent",
   service "TerrainMgrComponent",
   service "BusyMgrComponent",
+  service "VendingMgrComponent",
 
   -- Progression.
   service "CardMgrComponent",

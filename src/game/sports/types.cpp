@@ -14,8 +14,6 @@
 #include "game/sports/markers/plus_mgr.h"
 #include "game/sports/sport_classes.h"
 #include "game/sports/swimming/pool_fittings.h"
-#include "game/venue/famous/base_famous.h"
-#include "game/venue/water/water_dispenser.h"
 
 namespace fh {
 namespace {
@@ -51,7 +49,6 @@ void AddSportTypes() {
                       BasketballSportProp, BaseballSportProp>();
   ComponentTypes::Add<SporBeautifyDelay, SportBeautifyDelayNotDealWithAnimation, TouqiujiBeauty,
                       JiqirenBeautifyLogic>();
-  ComponentTypes::Add<ArrowFamous, WaterDispenser>();
   StateBehaviours::Add<SkateAnimationStateRandom>();
 }
 

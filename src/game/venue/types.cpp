@@ -6,6 +6,7 @@
 #include "game/venue/customers/customer.h"
 #include "game/venue/customers/customer_mgr_component.h"
 #include "game/venue/customers/road_points.h"
+#include "game/venue/famous/base_famous.h"
 #include "game/venue/gates/gate.h"
 #include "game/venue/gates/gate_art_mgr.h"
 #include "game/venue/gates/gate_button_item.h"
@@ -20,12 +21,18 @@
 #include "game/venue/lockers/locker_line_up_point.h"
 #include "game/venue/lockers/locker_mgr_component.h"
 #include "game/venue/queues/line_up_mgr_component.h"
+#include "game/venue/vending/vending.h"
+#include "game/venue/vending/vending_mgr_component.h"
+#include "game/venue/water/water_dispenser.h"
 
 namespace fh {
 
 void AddVenueTypes() {
   ComponentTypes::Add<BeautifyShowPosition, TerrainArtMgr, TerrainMgrComponent>();
   ComponentTypes::Add<BusyMgrComponent, LineUpMgrComponent>();
+  ComponentTypes::Add<ArrowFamous, WaterDispenser>();
+  ComponentTypes::Add<Vending, VendingArtMgr, VendingClickEventer, VendingGroupEntity, VendingLineUpPoint,
+                      VendingMgrComponent>();
   ComponentTypes::Add<Customer, CustomerBronPoint, CustomerGoOutPoint, CustomerMgrComponent,
                       GuideFirstBronPoint, HelpPoints, LockerGoOutWay>();
   ComponentTypes::Add<Gate, GateArtMgr, GateButtonItem, GateClickEventer, GateForm, GateLineUpPoint,

@@ -58,7 +58,8 @@ barrier({ door.x + door.width / 2, front }, { plan.lockers.x1, front }, 0.5)
 for _, bank in ipairs(lockers.banks) do rectangle("NavObstacle", bank, NARROW) end
 
 return { name = "Road",
-  { name = "Art", components = { "TerrainArtMgr", "GateArtMgr", "LockerArtMgr", "AdministrationArtMgr" } },
+  { name = "Art",
+    components = { "TerrainArtMgr", "GateArtMgr", "LockerArtMgr", "AdministrationArtMgr", "VendingArtMgr" } },
   { name = "Ground", components = shapes },
   street, wayOut, lockerLine,
 }

@@ -22,6 +22,7 @@
 #include "game/venue/gates/gate_art_mgr.h"
 #include "game/venue/gates/gate_mgr_component.h"
 #include "game/venue/lockers/locker_mgr_component.h"
+#include "game/venue/vending/vending_mgr_component.h"
 
 namespace fh {
 namespace {
@@ -93,9 +94,7 @@ Routine ProcedureBeforeGame::RebuildVenue() {
 
   co_await Step([](Action done) { GateArtMgr::Instance()->UpdateArt(done); });
   co_await Step([](Action done) { AdministrationArtMgr::Instance()->UpdateArt(done); });
-
-  // Vending machines.
-
+  co_await Step([](Action done) { GameEntry::VendingMgr().UpdateAll(done); });
   co_await Step([this](Action done) { Navigation::Rebuild(this, done); });
 }
 

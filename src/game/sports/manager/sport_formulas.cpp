@@ -75,10 +75,14 @@ double SportMgrComponent::GetSportMinuteProfit(SportEnum sport) const {
   return seconds > 0 ? GetOneProfit(sport) * SettingOf(sport).m_SportNum * kSecondsPerMinute / seconds : 0;
 }
 
-double SportMgrComponent::GetAllMinuteProfit() const {
+double SportMgrComponent::GetAllMinuteProfitOfSports() const {
   double profit = 0;
   for (const SportEnum sport : BuiltSports()) profit += GetSportMinuteProfit(sport);
-  return std::nearbyint(profit + GameEntry::GateMgr().GetTicketMinuteProfit());
+  return profit;
+}
+
+double SportMgrComponent::GetAllMinuteProfit() const {
+  return std::nearbyint(GetAllMinuteProfitOfSports() + GameEntry::GateMgr().GetTicketMinuteProfit());
 }
 
 float SportMgrComponent::GetCustomerMinuteVolume(SportEnum sport) const {

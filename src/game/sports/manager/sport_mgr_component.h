@@ -51,7 +51,8 @@ class SportMgrComponent : public FrameworkComponent {
   double GetOneProfit(SportEnum sport) const;
   // With every place in use, by the table's times alone.
   double GetSportMinuteProfit(SportEnum sport) const;
-  // Of all built sports and the gates' tickets.
+  double GetAllMinuteProfitOfSports() const;
+  // With the gates' tickets, in whole gold.
   double GetAllMinuteProfit() const;
   float GetCustomerMinuteVolume(SportEnum sport) const;
   // The places of all built sports.

@@ -58,6 +58,7 @@ void Customer::Init() { GetObject().SetName(fmt::format("Customer-{}", kFirstNam
 
 void Customer::Clear() {
   SportedEnums.clear();
+  _vendingCount = 0;
   IsGuideCustomer = false;
   _isGuidePause = false;
   _popwordEntityId.reset();

@@ -126,6 +126,7 @@ class Customer : public Component {
   bool m_IsArrived = true;
   CustomerAction m_OnArriveAction;
   int m_ContinuityCount = 0;
+  int _vendingCount = 0;  // uses in this visit
 
   float _guideSpeed = 0;
   bool _isGuidePause = false;

@@ -1,4 +1,5 @@
 // A Customer's road through the venue: gate, locker, one sport after another, and out.
+#include "engine/core/random.h"
 #include "game/foundation/registry/game_entry.h"
 #include "game/goals/maintasks/main_task_mgr.h"
 #include "game/presentation/effects/effect_entities.h"
@@ -10,8 +11,14 @@
 #include "game/venue/gates/gate_line_up_point.h"
 #include "game/venue/gates/gate_mgr_component.h"
 #include "game/venue/lockers/locker_mgr_component.h"
+#include "game/venue/vending/vending_mgr_component.h"
 
 namespace fh {
+namespace {
+
+constexpr int kVendingPercent = 10;
+
+}  // namespace
 
 void Customer::GoToGate() {
   if (const Ref<Gate> gate = GameEntry::GateMgr().ChooseGate()) {
@@ -31,7 +38,12 @@ void Customer::GoToSport() { GameEntry::SportsMgr().GoTo(this); }
 
 void Customer::OnSportPointEnd(SportEnum sport) {
   SportedEnums.push_back(sport);
-  GoToSport();
+  if (_vendingCount == 0 && Random::Chance(kVendingPercent)) {
+    _vendingCount +=
+        GameEntry::VendingMgr().GoTo(this, [](Ref<Customer> refreshed) { refreshed->GoToSport(); });
+  } else {
+    GoToSport();
+  }
   MainTaskMgr::Instance()->Get(MainTaskType::SportCustomers, sport, 1);
 }
 

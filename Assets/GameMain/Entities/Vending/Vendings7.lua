@@ -1,0 +1,1 @@
+return require "Kit.venue.vendings"(require("Kit.venue.styles")[7])
