@@ -151,16 +151,16 @@ local function tab_set(name, suffix, has_famous)
   }
 end
 
--- It stands on the sheet's upper edge.
+-- It stands on the sheet's upper edge, above the header.
 local cards = ui.column { name = "cardPanel", components = with "SportCardPanel", gap = 8, align = "start",
-  anchor = "top-right", pivot = { 1, 0 }, offset = { 0, 122 }, width = 720,
-  ui.row { bind = "cardDesNode", active = false, look = ui.looks.bubble, blocks = true, padding = { 24, 14, 16, 20 },
-    self = "center", max_width = 700,
+  anchor = "top-left", pivot = { 0, 0 }, offset = { 0, 116 }, width = 720,
+  ui.row { bind = "cardDesNode", active = false, look = ui.looks.bubble, blocks = true,
+    padding = { 24, 14, 16, 20 },
     ui.body { bind = "cardMsg", size = 26, align = "start", wrap = true },
     ui.icon_button { on = "OnClickCardIcon", icon = "right" },
   },
-  ui.button { bind = "cardNode", on = "BtnCard", icon = "🃏", tone = "purple", label = { bind = "cardNum", size = 28 },
-    min_width = 150, min_height = ui.theme.touch, self = "center" },
+  ui.button { bind = "cardNode", on = "BtnCard", icon = "🃏", tone = "purple", min_width = 150,
+    min_height = ui.theme.touch, label = { bind = "cardNum", size = 28 } },
 }
 
 local pager = ui.styled(ui.icon_button, { tone = "orange", share = 0.5 })

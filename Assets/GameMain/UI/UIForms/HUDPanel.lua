@@ -16,7 +16,7 @@ local function dot(name) return ui.badge { bind = name, active = false, offset =
 local function edge_column(side, children)
   local inward = side == "left" and MARGIN or -MARGIN
   return ui.column(node.with({ anchor = "top-" .. side, offset = { inward, -theme.top_bar - 4 }, gap = 20,
-    align = "center" }, children))
+    align = "center", name = "edgeColumns", alpha = 1 }, children))
 end
 
 local rewards = edge_column("left", {

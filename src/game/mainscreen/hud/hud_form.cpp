@@ -1,6 +1,8 @@
 #include "game/mainscreen/hud/hud_form.h"
 
 #include "engine/core/run_state.h"
+#include "engine/tweens/tween.h"
+#include "engine/ui/canvas.h"
 #include "game/foundation/sounds/sound_extensions.h"
 #include "game/goals/maintasks/hud_main_task_btn.h"
 #include "game/goals/maintasks/main_task_mgr.h"
@@ -18,6 +20,7 @@ namespace fh {
 namespace {
 
 constexpr float kRefreshSeconds = 1;
+constexpr float kEdgeFadeSeconds = 0.2f;
 constexpr double kAttentionSeconds = 2;
 constexpr char kAttentionTimer[] = "CheckButtonsShinning";
 
@@ -51,6 +54,7 @@ void HUDForm::Describe(Fields& fields) {
   FIELD(attention);
   FIELD(dailyRewards);
   FIELD(offers);
+  FIELD(edgeColumns);
   HANDLER(OnClickInvestorButton);
   HANDLER(OnClickBusButton);
   HANDLER(OnClickFastExerciseBtn);
@@ -64,15 +68,29 @@ void HUDForm::OnInit() {
 void HUDForm::OnOpen(const UserData& userData) {
   UGuiForm::OnOpen(userData);
   *instance = this;
+  FadeEdges(1);
   for (const auto& button : {m_InvestorBtn, m_BusBtn, m_FastExerciseBtn}) button->SetActive(false);
   for (const auto& part : parts_) part->OnScreenOpen();
   RefreshParts();
   RepeatTimer(kAttentionTimer, kAttentionSeconds, kAttentionSeconds, [this] { CheckButtonsShinning(); });
 }
 
+void HUDForm::OnCover() {
+  UGuiForm::OnCover();
+  FadeEdges(0);
+}
+
 void HUDForm::OnReveal() {
   UGuiForm::OnReveal();
+  FadeEdges(1);
   RefreshParts();
+}
+
+void HUDForm::FadeEdges(float alpha) {
+  for (const Ref<CanvasGroup>& column : edgeColumns) {
+    Tween::KillAll(*column);
+    Tween::Fade(*column, alpha, kEdgeFadeSeconds);
+  }
 }
 
 void HUDForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {

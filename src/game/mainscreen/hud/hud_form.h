@@ -9,6 +9,7 @@
 
 namespace fh {
 
+class CanvasGroup;
 class HUDAttention;
 class HUDDailyRewards;
 class HUDMainTaskBtn;
@@ -28,6 +29,8 @@ class HUDForm : public UGuiForm {
   void Describe(Fields& fields) override;
   void OnInit() override;
   void OnOpen(const UserData& userData) override;
+  // The buttons along the edges fade away while a sheet shows the venue above it.
+  void OnCover() override;
   void OnReveal() override;
   void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
   void OnClose() override;
@@ -67,6 +70,7 @@ class HUDForm : public UGuiForm {
  private:
   void OnClickBusButton();
   void OnClickFastExerciseBtn();
+  void FadeEdges(float alpha);
   void RefreshParts();
   void CheckButtonsShinning();
 
@@ -81,6 +85,7 @@ class HUDForm : public UGuiForm {
   Ref<HUDAttention> attention;
   Ref<HUDDailyRewards> dailyRewards;
   Ref<HUDOffers> offers;
+  std::vector<Ref<CanvasGroup>> edgeColumns;
 
   std::vector<Ref<HUDPart>> parts_;
   float _time = 0;  // since the last refresh

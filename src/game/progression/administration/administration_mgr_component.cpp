@@ -17,6 +17,7 @@
 #include "game/sports/building/base_sport.h"
 #include "game/sports/manager/sport_mgr_component.h"
 #include "game/sports/markers/plus_mgr.h"
+#include "game/venue/vending/vending_mgr_component.h"
 
 namespace fh {
 namespace {
@@ -72,6 +73,7 @@ bool AdministrationMgrComponent::Build(SportEnum sport, Action make_way) {
   GameEntry::SportsMgr().UpdateAll([self = Ref(this), sport, make_way = std::move(make_way)] {
     if (self) self->Unveil(sport, make_way);
   });
+  GameEntry::VendingMgr().UpdateAll([] {});
   GameEntry::PlusMgr().CheckAndActiveNextSportPlus();
   return true;
 }
