@@ -6,6 +6,7 @@
 #include "game/foundation/tables/goal_rows.h"
 #include "game/game_test.h"
 #include "game/goals/maintasks/main_task_mgr.h"
+#include "game/mainscreen/hud/hud_form.h"
 
 namespace fh {
 namespace {
@@ -56,6 +57,42 @@ TEST_F(MainTasks, EveryTaskPaysOnceAndTheButtonGoesWithTheLast) {
   EXPECT_EQ(AnalyticsEvents("MainTask").front(), R"({"Finished":"1"})");
   Wait(1);
   EXPECT_FALSE(IsShown("HUDPanel/m_MainTaskNode"));
+}
+
+TEST_F(MainTasks, TheRewardFormPaysDoubleOnlyForAWatchedVideo) {
+  Start();
+  Report(Current().NeedNum);
+  Tap("HUDPanel/m_MainTaskNode");
+  Tap("TaskReward/BtnClose");
+  ASSERT_EQ(Chain().CurrentTask(), 1);
+
+  while (!Chain().CompeleAll() && (!Chain().GetNeedAds() || Chain().PaysGold())) {
+    Report(Current().NeedNum);
+    Chain().Claim({}, 1);
+  }
+  ASSERT_FALSE(Chain().CompeleAll());
+  const int expected = Wallet().diamond + 2 * Current().RewardNum;
+  Report(Current().NeedNum);
+  Wait(1.1);
+  Tap("HUDPanel/m_MainTaskNode");
+  Game().SetVideoMode(VideoMode::Fail);
+  Tap("TaskReward/adBtn");
+  Wait(0.5);
+  ExpectNoScreenProblems();
+  Game().SetVideoMode(VideoMode::Succeed);
+  Tap("TaskReward/adBtn");
+  Wait(0.5);
+  EXPECT_EQ(Wallet().diamond, expected);
+  EXPECT_FALSE(IsShown("TaskReward"));
+}
+
+TEST_F(MainTasks, AGoalReachedBehindAHiddenMainScreenIsStillAnnounced) {
+  Start();
+  HUDForm::Instance()->SetVisible(false);
+  Report(Current().NeedNum);
+  EXPECT_TRUE(WaitForForm("TaskTip"));
+  Wait(2);
+  EXPECT_FALSE(IsFormOpen("TaskTip"));
 }
 
 TEST_F(MainTasks, WhatWasBuiltBeforeCountsAndAKilledGameKeepsTaskAndRewardTogether) {

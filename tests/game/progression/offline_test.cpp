@@ -110,5 +110,15 @@ TEST_F(Offline, TheTimeAwayOutlastsAutoSavesWhileAnotherFormIsInTheWay) {
   EXPECT_NEAR(Collect(), 2 * kHour, 1);
 }
 
+TEST_F(Offline, PlayBeginsWithACustomerForEveryThreePlacesButNoneAtTheVeryStart) {
+  for (const auto& [places, customers] : {std::pair{1, 0}, {2, 1}, {7, 3}}) {
+    Stored().Arrow.m_SportNum = places;
+    Start();
+    Step(5);
+    EXPECT_EQ(GameEntry::LockerMgr().GetUsedLockerNum(), customers) << places << " places";
+    Kill();
+  }
+}
+
 }  // namespace
 }  // namespace fh

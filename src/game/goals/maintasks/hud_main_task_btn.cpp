@@ -7,7 +7,6 @@
 #include "game/foundation/settings/setting_mgr_component.h"
 #include "game/foundation/settings/sport_settings.h"
 #include "game/foundation/sounds/sound_extensions.h"
-#include "game/foundation/utilities/unit_utils.h"
 #include "game/goals/maintasks/main_task_mgr.h"
 #include "game/goals/tutorial/guide_mgr_component.h"
 #include "game/mainscreen/hud/hud_form.h"
@@ -79,11 +78,9 @@ void HUDMainTaskBtn::UpdateTaskProgressUI() {
   claimCall->SetActive(tasks.CanGetCur());
   reachedLook->SetActive(tasks.CanGetCur());
 
-  const bool pays_gold = tasks.RewardType() == MainTaskMgr::kGoldReward;
-  const int reward = tasks.GetRewardNumCur();
-  goldIcon->SetActive(pays_gold);
-  diamondIcon->SetActive(!pays_gold);
-  rewardText->SetText(pays_gold ? ToUString(reward) : std::to_string(reward));
+  goldIcon->SetActive(tasks.PaysGold());
+  diamondIcon->SetActive(!tasks.PaysGold());
+  rewardText->SetText(tasks.GetRewardDes());
 }
 
 void HUDMainTaskBtn::PlayMainPanelAnimation() {

@@ -16,6 +16,7 @@
 #include "game/foundation/tables/goal_rows.h"
 #include "game/foundation/utilities/collections.h"
 #include "game/mainscreen/host/ads_mgr.h"
+#include "game/foundation/utilities/unit_utils.h"
 
 namespace fh {
 namespace {
@@ -101,7 +102,7 @@ bool MainTaskMgr::Claim(Vec3 position, int multiple) {
   if (!CanGetCur()) return false;
   CommonSetting& wallet = GameEntry::SettingMgr().Common;
   const double amount = static_cast<double>(GetRewardNumCur()) * multiple;
-  if (RewardType() == kGoldReward) {
+  if (PaysGold()) {
     wallet.AddGoldCoin(amount, position);
   } else {
     wallet.AddDiamond(static_cast<int>(std::min<double>(amount, std::numeric_limits<int>::max())), position);
@@ -135,6 +136,10 @@ void MainTaskMgr::Save() const {
 int MainTaskMgr::RewardType() const { return CompeleAll() ? kGoldReward : Current()->RewardType; }
 
 int MainTaskMgr::GetRewardNumCur() const { return CompeleAll() ? 0 : Current()->RewardNum; }
+
+std::string MainTaskMgr::GetRewardDes() const {
+  return PaysGold() ? ToUString(GetRewardNumCur()) : std::to_string(GetRewardNumCur());
+}
 
 bool MainTaskMgr::GetNeedAds() const { return !CompeleAll() && Current()->NeedAds; }
 

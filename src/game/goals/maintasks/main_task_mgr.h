@@ -56,7 +56,9 @@ class MainTaskMgr : public Component {
 
   // Of the current task. Any type but kGoldReward pays diamonds.
   int RewardType() const;
+  bool PaysGold() const { return RewardType() == kGoldReward; }
   int GetRewardNumCur() const;
+  std::string GetRewardDes() const;
   bool GetNeedAds() const;
   std::string GetDesCur() const;
   float GetProgress() const;
