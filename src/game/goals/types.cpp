@@ -1,9 +1,9 @@
 #include "game/goals/types.h"
 
 #include "game/goals/maintasks/hud_main_task_btn.h"
+#include "game/goals/maintasks/main_task_forms.h"
 #include "game/goals/maintasks/task_done_tip.h"
 #include "game/goals/tutorial/guide_mgr_component.h"
-#include "game/goals/maintasks/main_task_forms.h"
 
 namespace fh {
 

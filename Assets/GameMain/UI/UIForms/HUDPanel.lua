@@ -11,7 +11,7 @@ local edge = hud.edge_button
 
 local MARGIN = 16
 
-local function dot(name) return ui.badge { bind = name, active = false, offset = { -8, -8 } } end
+local function dot(name) return ui.badge { bind = name, active = false, offset = { 8, -10 } } end
 
 local function edge_column(side, children)
   local inward = side == "left" and MARGIN or -MARGIN
@@ -22,7 +22,7 @@ end
 local rewards = edge_column("left", {
   edge { bind = "m_SignBtnObj", on = "OnClickSign", icon = "🗓", key = "HudSignIn", dot "m_SignNotification" },
   edge { bind = "m_btnTurntable", on = "OpenTurntable", icon = "🎡", key = "HudWheel",
-    ui.badge { label = { bind = "m_spinCount" }, offset = { -8, -8 }, motion = false },
+    ui.badge { label = { bind = "m_spinCount" }, offset = { 18, -14 }, motion = false },
   },
   edge { bind = "m_SubsObj", on = "BtnDingyue", icon = "👑", key = "HudMember", dot "m_SubsEffect" },
   hud.timed_button { bind = "m_SevenActivityBtn", on = "OnClickSevenActivityBtn", icon = "🎯", active = false,

@@ -15,8 +15,8 @@
 #include "game/foundation/tables/data_table_extension.h"
 #include "game/foundation/tables/goal_rows.h"
 #include "game/foundation/utilities/collections.h"
-#include "game/mainscreen/host/ads_mgr.h"
 #include "game/foundation/utilities/unit_utils.h"
+#include "game/mainscreen/host/ads_mgr.h"
 
 namespace fh {
 namespace {
