@@ -50,7 +50,7 @@ plan.lockers = area(-14, 3, 3, 22)
 plan.office = area(-13, -1, 33, 45)
 plan.nameBoard = { 9.5, 0, 38.5 }
 plan.goldStatue = { 4, 0, 38 }
-plan.fortuneCat = { 6, 0, 19.5 }
+plan.fortuneCat = { 6, 0, 13 }
 -- They face +z, onto the promenade.
 plan.vendings = { { -23, 0, 22.8 }, { -29, 0, 22.8 }, { -35, 0, 22.8 }, { -41, 0, 22.8 } }
 

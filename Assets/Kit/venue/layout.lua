@@ -14,7 +14,6 @@ layout.gates = {
   head = 1.2,
   rail = 3.6,
   inside = -2,
-  towerWidth = 1.3,
 }
 
 function layout.gates.lane(number) return layout.gates.wayOut + 0.55 + number * layout.gates.pitch end

@@ -2,7 +2,7 @@
 --
 --   wall, base, floor    masonry, its plinth, and the paving round it
 --   main, accent, trim   roofs and machines, what should catch the eye, and edges
---   crown                the top of a tower: "roof", "lantern", "lighthouse", "dome", "chalet", "mast" or "spire"
+--   crown                the top of a tower, from gatehouse.lua
 --   plant                what grows beside an entrance
 --   doors                the lockers' doors, bank by bank; `cabinet` is their body
 --   glow                 the trim is lit
@@ -31,11 +31,13 @@ return {
     crown = "chalet", plant = { scale = 0.75, props.pine { snow = true } },
     cabinet = c.lightWood, doors = { c.red, c.darkLeaf, c.navy, c.maroon } },
   { -- Neon city.
-    wall = c.charcoal, base = c.black, floor = c.slate, main = c.purple, accent = c.pink, trim = c.cyan, glow = true,
+    wall = c.charcoal, base = c.black, floor = c.slate, main = c.purple, accent = c.pink, trim = c.cyan,
+    glow = true,
     crown = "mast", plant = props.round_tree { color = c.purple, fruit = c.cyan },
     cabinet = c.slate, doors = { c.pink, c.cyan, c.lime, c.purple } },
   { -- Sky island.
-    wall = c.white, base = c.gold, floor = c.snow, main = c.tint(c.purple, 0.2), accent = c.pink, trim = c.yellow,
+    wall = c.white, base = c.gold, floor = c.snow, main = c.tint(c.purple, 0.2), accent = c.pink,
+    trim = c.yellow,
     crown = "spire", plant = props.round_tree { color = c.blossom, fruit = c.gold },
     cabinet = c.white, doors = { c.gold, c.sky, c.pink, c.purple } },
 }

@@ -63,17 +63,22 @@ NavPath PathFinder::FindPath(Vec3 from, Vec3 to, AreaMask mask) const {
     filter.setAreaCost(start->area, kTrespassCost);
 
   std::array<dtPolyRef, kMostPolygons> corridor;
-  int polygons = 0;
-  query_->initSlicedFindPath(start->polygon, end->polygon, &start->point.x, &end->point.x, &filter,
-                             DT_FINDPATH_ANY_ANGLE);
-  query_->updateSlicedFindPath(std::numeric_limits<int>::max(), nullptr);
-  query_->finalizeSlicedFindPath(corridor.data(), &polygons, kMostPolygons);
-  if (polygons == 0) return {};
-
   std::array<Vec3, kMostCorners> corners;
+  int polygons = 0;
   int count = 0;
-  const dtStatus status = query_->findStraightPath(&start->point.x, &end->point.x, corridor.data(), polygons,
-                                                   &corners[0].x, nullptr, nullptr, &count, kMostCorners);
+  dtStatus status = 0;
+  // Searching at any angle finds shorter ways, but a ray that grazes a corner can leave a gap in the
+  // corridor, and the way would then end short. The plain search has no such gaps.
+  for (const unsigned options : {unsigned{DT_FINDPATH_ANY_ANGLE}, 0u}) {
+    query_->initSlicedFindPath(start->polygon, end->polygon, &start->point.x, &end->point.x, &filter,
+                               options);
+    query_->updateSlicedFindPath(std::numeric_limits<int>::max(), nullptr);
+    query_->finalizeSlicedFindPath(corridor.data(), &polygons, kMostPolygons);
+    if (polygons == 0) return {};
+    status = query_->findStraightPath(&start->point.x, &end->point.x, corridor.data(), polygons,
+                                      &corners[0].x, nullptr, nullptr, &count, kMostCorners);
+    if (!dtStatusDetail(status, DT_PARTIAL_RESULT)) break;
+  }
   if (count == 0) return {};
 
   NavPath path;

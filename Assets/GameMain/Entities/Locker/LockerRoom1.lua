@@ -17,8 +17,10 @@ local function washing_line(length)
   }
 end
 
-return locker_room.build { grade = 1, wall = c.cream, trim = c.teal, floor = { c.white, c.tint(c.sky, 0.55) }, height = HEIGHT,
-  locker_room.wing { grade = 1, wall = c.cream, roof = c.coral, style = "gable", height = HEIGHT + 0.2, depth = 3.2 },
+return locker_room.build { grade = 1, wall = c.cream, trim = c.teal, floor = { c.white, c.tint(c.sky, 0.55) },
+  height = HEIGHT,
+  locker_room.wing { grade = 1, wall = c.cream, roof = c.coral, style = "gable", height = HEIGHT + 0.2,
+    depth = 3.2 },
   s.at({ room.x, HEIGHT + 0.1, room.z0 + 0.2 }, locker_room.emblem(c.teal, c.blue)),
 
   s.at({ -11.8, 18.6 }, washing_line(5), 90),

@@ -19,11 +19,13 @@ local function crest(length)
     s.cutout { pos = { 0, top, 0 }, depth = 0.3, color = c.purple,
       outline = { { -length / 2, 0 }, { length / 2, 0 }, { 1.6, 1.3 }, { -1.6, 1.3 } } },
     s.at({ 0, top + 0.1, 0.35 }, locker_room.emblem(c.gold, c.purple), 0, 1.3),
-    s.row(2, { -length / 2 - 1, top, 0 }, { length / 2 + 1, top, 0 }, props.flag { color = c.purple, stripe = c.gold, height = 3 }),
+    s.row(2, { -length / 2 - 1, top, 0 }, { length / 2 + 1, top, 0 },
+      props.flag { color = c.purple, stripe = c.gold, height = 3 }),
   }
 end
 
-return locker_room.build { grade = 3, wall = c.white, trim = c.gold, floor = { c.snow, c.tint(c.purple, 0.72) }, height = HEIGHT,
+return locker_room.build { grade = 3, wall = c.white, trim = c.gold,
+  floor = { c.snow, c.tint(c.purple, 0.72) }, height = HEIGHT,
   s.at({ room.x, room.z0 + 0.15 }, crest(11)),
   s.at({ room.x0 + 0.15, room.z }, crest(12), 90),
   s.at({ -11.4, 19.2 }, whirlpool),

@@ -1,5 +1,5 @@
--- The customers' road: where they come from and go to, and the public ground that they may walk on. The ground
--- is the same whatever is built, so it has the lanes of all six gates and the banks of the largest locker room.
+-- The customers' road: where they come from and go to, and the public ground that they may walk on. That
+-- is the same whatever is built, so it has the lanes of all six gates and the banks of the largest room.
 local layout = require "Kit.venue.layout"
 local plan = require "Kit.plan"
 
@@ -35,10 +35,13 @@ local lockerLine = { name = "LockerLine", pos = { lockers.door.x + 1.4, 0, plan.
 local shapes = {}
 
 local function rectangle(kind, area, margin)
-  table.insert(shapes, { kind, center = { area.x, area.z }, size = { area.width, area.depth }, margin = margin })
+  table.insert(shapes, { kind, center = { area.x, area.z }, size = { area.width, area.depth },
+    margin = margin })
 end
 
-local function barrier(from, to, margin) table.insert(shapes, { "NavObstacle", line = { from, to }, margin = margin }) end
+local function barrier(from, to, margin)
+  table.insert(shapes, { "NavObstacle", line = { from, to }, margin = margin })
+end
 
 for _, area in ipairs { plan.pavement, plan.forecourt, plan.lockers } do rectangle("NavGround", area) end
 for _, path in pairs(plan.paths) do rectangle("NavGround", path) end

@@ -1,10 +1,12 @@
 local ui = require "Kit.ui"
 
-return ui.sheet { logic = "LockerForm", title = "LockerTitle", icon = "👕", close = "m_CloseBtn", tone = "teal",
+return ui.sheet { logic = "LockerForm", title = "LockerTitle", icon = "👕", close = "m_CloseBtn",
+  tone = "teal",
   ui.card_row {
     ui.tile { icon = "locker", tone = "orange", size = 124 },
     ui.column { grow = 1, gap = 12,
-      ui.row { ui.heading "Level", ui.bar { bind = "m_LvSlider", grow = 1, height = 42, label = { bind = "m_LvText" } } },
+      ui.row { ui.heading "Level",
+        ui.bar { bind = "m_LvSlider", grow = 1, height = 42, label = { bind = "m_LvText" } } },
       ui.row { justify = "between", ui.body "LockerInUse", ui.number { bind = "m_EmptyNumText" } },
     },
   },
