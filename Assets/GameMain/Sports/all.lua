@@ -6,11 +6,11 @@ local function add(name) table.insert(all, (require("GameMain.Sports." .. name .
 -- From the start.
 add "Arrow"
 add "Basketball"
--- Baseball.
+add "Baseball"
 -- Swimming.
 -- Boxing.
--- Football.
--- Tennis.
+add "Football"
+add "Tennis"
 -- Golf.
 -- Skate.
 -- Fencing.

@@ -1,0 +1,1 @@
+return require("GameMain.Sports.Baseball.sport"):prop(require("GameMain.Sports.Baseball.gear").game_ball(2))

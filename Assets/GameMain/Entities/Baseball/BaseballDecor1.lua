@@ -1,0 +1,1 @@
+return require("GameMain.Sports.Baseball.decorations")(1)

@@ -1,0 +1,1 @@
+return require("GameMain.Sports.Baseball.stages")[2]()

@@ -1,0 +1,1 @@
+return require("GameMain.Sports.Football.decorations")(1)

@@ -1,0 +1,1 @@
+return require("GameMain.Sports.Football.game")(4)

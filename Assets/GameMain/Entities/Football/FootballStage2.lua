@@ -1,0 +1,1 @@
+return require("GameMain.Sports.Football.stages")[2]()

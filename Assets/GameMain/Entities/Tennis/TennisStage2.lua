@@ -1,0 +1,1 @@
+return require("GameMain.Sports.Tennis.stages")[2]()
