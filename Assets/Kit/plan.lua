@@ -48,30 +48,31 @@ plan.paths = {
 plan.gates = area(7.5, 10.5, 22, 35)
 plan.lockers = area(-14, 3, 3, 22)
 plan.office = area(-13, -1, 33, 45)
-plan.nameBoard = { 9.5, 0, 38.5 }
+plan.nameBoard = { 9, 0, 40 }
 plan.goldStatue = { 4, 0, 38 }
 plan.fortuneCat = { 6, 0, 13 }
 -- They face +z, onto the promenade.
 plan.vendings = { { -23, 0, 22.8 }, { -29, 0, 22.8 }, { -35, 0, 22.8 }, { -41, 0, 22.8 } }
 
--- `opens` is the side of the lot, 1 for +x or -1 for -x, that lies a metre from its avenue.
-local function lot(opens, x0, x1, z0, z1)
+-- `opens` is the side of the lot, 1 for +x or -1 for -x, that lies a metre from its avenue. `level` is the
+-- rebirth level from which its sport can be built; until then it is parkland.
+local function lot(level, opens, x0, x1, z0, z1)
   local ground = area(x0, x1, z0, z1)
-  ground.opens = opens
+  ground.level, ground.opens = level, opens
   return ground
 end
 
 plan.sports = {
-  Arrow = lot(1, -46, -20, 0, 21),
-  Basketball = lot(1, -46, -20, 32, 52),
-  Baseball = lot(1, -46, -20, -31, -4),
-  Swimming = lot(1, -78, -52, 0, 22),
-  Boxing = lot(-1, -14, 7, -21, 0),
-  Football = lot(1, -82, -52, 30, 58),
-  Tennis = lot(-1, -14, 7, 49, 75),
-  Golf = lot(1, -82, -52, -31, -4),
-  Skate = lot(1, -46, -20, 56, 78),
-  Fencing = lot(-1, -14, 7, -46, -25),
+  Arrow = lot(1, 1, -46, -20, 0, 21),
+  Basketball = lot(1, 1, -46, -20, 32, 52),
+  Baseball = lot(1, 1, -46, -20, -31, -4),
+  Swimming = lot(2, 1, -78, -52, 0, 22),
+  Boxing = lot(2, -1, -14, 7, -21, 0),
+  Football = lot(3, 1, -82, -52, 30, 58),
+  Tennis = lot(4, -1, -14, 7, 49, 75),
+  Golf = lot(5, 1, -82, -52, -31, -4),
+  Skate = lot(6, 1, -46, -20, 56, 78),
+  Fencing = lot(7, -1, -14, 7, -46, -25),
 }
 
 return plan

@@ -8,5 +8,6 @@ return {
   require "GameMain.Scenes.Sports.sports",
 
   -- Venue.
+  require "GameMain.Scenes.Sports.name_board",
   require "GameMain.Scenes.Sports.road",
 }

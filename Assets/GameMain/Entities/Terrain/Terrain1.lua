@@ -1,0 +1,3 @@
+local terrain = require "Kit.terrain"
+
+return terrain(require "Kit.terrain.settings.village")
