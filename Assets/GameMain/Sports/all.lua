@@ -8,11 +8,11 @@ add "Arrow"
 add "Basketball"
 add "Baseball"
 -- Swimming.
--- Boxing.
+add "Boxing"
 add "Football"
 add "Tennis"
 -- Golf.
 -- Skate.
--- Fencing.
+add "Fencing"
 
 return all

@@ -1,0 +1,1 @@
+return require("GameMain.Sports.Boxing.sport"):empty_lot()

@@ -1,0 +1,1 @@
+return require("GameMain.Sports.Boxing.game").show(6)

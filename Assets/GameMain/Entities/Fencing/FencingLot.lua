@@ -1,0 +1,1 @@
+return require("GameMain.Sports.Fencing.sport"):empty_lot()

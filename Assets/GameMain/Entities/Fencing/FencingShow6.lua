@@ -1,0 +1,1 @@
+return require("GameMain.Sports.Fencing.game")(6)
