@@ -78,8 +78,8 @@ end
 
 local speed_up = { name = "m_SpeedUp", active = false, components = { { "Animator", controller = HURRY } },
   s.model { name = "Arrows", shadow = false,
-    s.row(3, { 0, 3 * MARKING, -1.1 }, { 0, 3 * MARKING, 0.3 }, chevron(c.yellow, true)) },
-  s.model { name = "Bolt", pos = { 0, 3.25, -0.45 }, shadow = false,
+    s.row(3, { 0, 3 * MARKING, 1.2 }, { 0, 3 * MARKING, 2.6 }, chevron(c.yellow, true)) },
+  s.model { name = "Bolt", pos = { 0, 2.2, 1.3 }, shadow = false,
     s.cutout { depth = 0.1, color = c.yellow, glow = true, outline = {
       { 0.12, 0 }, { -0.26, 0.48 }, { -0.04, 0.48 }, { -0.14, 0.85 }, { 0.26, 0.33 }, { 0.04, 0.33 } } } },
 }

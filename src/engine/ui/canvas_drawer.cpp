@@ -34,6 +34,21 @@ float PixelsPerUnit(const Object& object, const GpuView& view) {
   return unit * std::abs(view.projection[1][1]) / std::max(depth, 1e-3f) * view_height / 2;
 }
 
+// The top of the unbroken line of rectangles that a graphic hangs from. It is painted in that one's plane.
+const Object& SheetOf(const ShownGraphic& shown) {
+  const Object* sheet = &shown.graphic->GetObject();
+  while (RectTransform::Of(sheet->Parent()) != nullptr) sheet = sheet->Parent();
+  return *sheet;
+}
+
+Bounds BoundsOfSheet(const Object& sheet) {
+  // Children may stand well outside its own rectangle.
+  constexpr float kMargin = 3;
+  const Vec2 size = sheet.Require<RectTransform>().Size();
+  return Bounds::Around(sheet.Position(),
+                        Vec3(glm::length(sheet.WorldMatrix() * Vec4(size, 0, 0)) + 2 * kMargin));
+}
+
 }  // namespace
 
 void PaintGraphics(std::span<const ShownGraphic> graphics, const Mat4& from_world, float pixels_per_unit,
@@ -67,24 +82,37 @@ void DrawScreenCanvases() {
 }
 
 Bounds WorldCanvasRenderer::WorldBounds() const {
-  // Children may stand well outside the canvas's own rectangle.
-  constexpr float kMargin = 3;
-  const Vec2 size = GetObject().Require<RectTransform>().Size();
-  return Bounds::Around(GetObject().Position(),
-                        Vec3(glm::length(GetObject().WorldMatrix() * Vec4(size, 0, 0)) + 2 * kMargin));
+  Bounds bounds;
+  for (const ShownGraphic& shown : Graphics()) bounds.Include(BoundsOfSheet(SheetOf(shown)));
+  return bounds;
 }
 
-void WorldCanvasRenderer::Submit(DrawList& list) {
-  const Object& object = GetObject();
-  const Canvas& root = object.Require<Canvas>();
-  if (!root.IsActiveAndEnabled() || glm::determinant(object.WorldMatrix()) == 0) return;
+std::vector<ShownGraphic> WorldCanvasRenderer::Graphics() const {
+  const Canvas& root = GetObject().Require<Canvas>();
   std::vector<ShownGraphic> graphics;
   for (const Canvas* layer : Canvas::WorldLayers()) {
     if (&layer->Root() == &root) layer->CollectGraphics(graphics);
   }
-  PaintGraphics(graphics, glm::inverse(object.WorldMatrix()), PixelsPerUnit(object, list.View()), batches_);
-  list.AddCustom(object.Position(), root.SortingOrder(),
-                 [this] { batches_.Draw(InterfaceMaterial(), GetObject().WorldMatrix()); });
+  return graphics;
+}
+
+void WorldCanvasRenderer::Submit(DrawList& list) {
+  const int order = GetObject().Require<Canvas>().SortingOrder();
+  const std::vector<ShownGraphic> graphics = Graphics();
+  std::size_t used = 0;
+  for (auto next = graphics.begin(); next != graphics.end();) {
+    const Object& sheet = SheetOf(*next);
+    const auto first = next;
+    next = std::find_if(first, graphics.end(), [&](const auto& shown) { return &SheetOf(shown) != &sheet; });
+    const Mat4 matrix = sheet.WorldMatrix();
+    if (glm::determinant(matrix) == 0 || !list.ViewFrustum().Intersects(BoundsOfSheet(sheet))) continue;
+
+    if (used == sheets_.size()) sheets_.emplace_back();
+    PaintBatches& batches = sheets_[used++];
+    PaintGraphics({first, next}, glm::inverse(matrix), PixelsPerUnit(sheet, list.View()), batches);
+    list.AddCustom(sheet.Position(), order,
+                   [&batches, matrix] { batches.Draw(InterfaceMaterial(), matrix); });
+  }
 }
 
 }  // namespace fh

@@ -2,6 +2,7 @@
 // transparent things of each camera that sees them. Nothing is painted in a frame that is not drawn.
 #pragma once
 
+#include <deque>
 #include <span>
 
 #include "engine/drawing/renderer.h"
@@ -19,13 +20,16 @@ void PaintGraphics(std::span<const ShownGraphic> graphics, const Mat4& from_worl
 void DrawScreenCanvases();
 
 // A root canvas in the world adds one of these beside itself. It shows through whatever stands before it.
+// Rectangles that hang from a plain object below the canvas keep their own place and facing in the world.
 class WorldCanvasRenderer final : public Renderer {
  public:
   Bounds WorldBounds() const override;
   void Submit(DrawList& list) override;
 
  private:
-  PaintBatches batches_;
+  std::vector<ShownGraphic> Graphics() const;
+
+  std::deque<PaintBatches> sheets_;
 };
 
 }  // namespace fh

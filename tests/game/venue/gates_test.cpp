@@ -8,6 +8,7 @@
 #include "game/venue/gates/gate_art_mgr.h"
 #include "game/venue/gates/gate_line_up_point.h"
 #include "game/venue/road_test.h"
+#include "playtest/measures.h"
 
 namespace fh {
 namespace {
@@ -54,6 +55,16 @@ TEST_F(Gates, TheHeadWaitsItsTimePaysOnceAndTheLineMovesUp) {
   EXPECT_EQ(Gold(), before + std::round(GateMgr().GetTicketPrice()));
   EXPECT_EQ(second->lineUpIndex, 0);
   EXPECT_THAT(Line(1).LineupCustomers(), testing::ElementsAre(second));
+}
+
+TEST_F(Gates, TheWaitingCircleIsDrawnOverTheHeadOfTheLine) {
+  StartQuiet();
+  Game().Look("Gate1", 90);
+  Waiting(1);
+  Wait(1);
+  const int with_circle = TakeShot(Game(), profile / "with.png").triangles;
+  RequireActive("WaitingCircle").SetActive(false);
+  EXPECT_LT(TakeShot(Game(), profile / "without.png").triangles, with_circle);
 }
 
 TEST_F(Gates, NewcomersTakeTheShortestLineAndLeaveAFullOneWithoutPaying) {

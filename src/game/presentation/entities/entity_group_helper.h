@@ -10,10 +10,13 @@ class GameMainEntityGroupHelper final : public EntityGroupHelperBase {
  public:
   void OnCreate() override {
     if (GetObject().Name() != "Entity Group - Canvas") return;
+    // Or the canvas would be enabled, and cover the screen, before it knows that it is in the world.
+    GetObject().SetActive(false);
     GetObject().Add<RectTransform>();
     Canvas& canvas = GetObject().Add<Canvas>();
     canvas.SetInWorld();
     canvas.SetSortingOrder(1);
+    GetObject().SetActive(true);
   }
 };
 
