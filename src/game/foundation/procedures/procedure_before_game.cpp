@@ -19,6 +19,7 @@
 #include "game/progression/administration/administration_building.h"
 #include "game/progression/offline/offline_mgr_component.h"
 #include "game/sports/manager/sport_mgr_component.h"
+#include "game/venue/art/terrain_art_mgr.h"
 #include "game/venue/gates/gate_art_mgr.h"
 #include "game/venue/gates/gate_mgr_component.h"
 #include "game/venue/lockers/locker_mgr_component.h"
@@ -90,7 +91,7 @@ Routine ProcedureBeforeGame::RebuildVenue() {
   co_await Step([](Action done) { GameEntry::LockerMgr().UpdateAll(done); });
   co_await Step([](Action done) { GameEntry::SportsMgr().UpdateAll(done); });
 
-  // Terrain.
+  co_await Step([](Action done) { TerrainArtMgr::Instance()->UpdateArt(done); });
 
   co_await Step([](Action done) { GateArtMgr::Instance()->UpdateArt(done); });
   co_await Step([](Action done) { AdministrationArtMgr::Instance()->UpdateArt(done); });

@@ -1,0 +1,2 @@
+-- This level has no setting of its own yet.
+return require "GameMain.Entities.Terrain.Terrain1"
