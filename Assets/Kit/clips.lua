@@ -1,37 +1,9 @@
 -- Clips made of timed poses, and the everyday clips of all people.
 local poses = require "Kit.poses"
 local skeleton = require "Kit.skeleton"
-local vector = require "Kit.vector"
 
 local clips = {}
 local with, mirror, stand = poses.with, poses.mirror, poses.stand
-local ZERO = { 0, 0, 0 }
-
-local function same(a, b)
-  return a == b or type(a) == "table" and a[1] == b[1] and a[2] == b[2] and a[3] == b[3]
-end
-
--- The curve of value_of(solved pose, the value before) over the frames; nothing if it never leaves `rest`.
-local function curve(frames, rest, value_of)
-  local keys, before, moves = { ease = "smooth" }, rest, false
-  for i, frame in ipairs(frames) do
-    before = value_of(frame.solved, before) or rest
-    moves = moves or not same(before, rest)
-    keys[i] = { frame.time, before, frame.ease }
-  end
-  return moves and keys or nil
-end
-
-local function bone_track(frames, bone)
-  local name = bone.name
-  local track = { bone = name }
-  track.rot = curve(frames, ZERO, function(solved, before)
-    return solved.derived[name] and vector.nearest_angles(solved.angles[name], before) or solved.angles[name]
-  end)
-  track.scale = curve(frames, bone.scale or 1, function(solved) return solved.scales[name] end)
-  track.pos = not bone.parent and curve(frames, ZERO, function(solved) return solved.shift end) or nil
-  return (track.rot or track.scale or track.pos) and track
-end
 
 -- clips.sequence { { 0, pose }, { 0.4, pose, "outQuad" }, ..., length = 1.2, loop = true, tracks = { ... } }
 --
@@ -39,18 +11,12 @@ end
 -- first pose at `length`. `tracks` are further tracks, of objects.
 function clips.sequence(spec)
   local frames = {}
-  for i, frame in ipairs(spec) do
-    frames[i] = { time = frame[1], solved = skeleton.solve(with(frame[2])), ease = frame[3] }
-  end
-  local length = spec.length or frames[#frames].time
-  if spec.loop and length > frames[#frames].time then
-    table.insert(frames, { time = length, solved = frames[1].solved })
-  end
-
-  local clip = { skeleton = skeleton.bones, length = length, loop = spec.loop, events = spec.events }
-  for _, bone in ipairs(skeleton.bones) do clip[#clip + 1] = bone_track(frames, bone) end
-  for _, track in ipairs(spec.tracks or {}) do clip[#clip + 1] = track end
-  return clip
+  for i, frame in ipairs(spec) do frames[i] = { frame[1], skeleton.solve(frame[2]).bones, frame[3] } end
+  local last = frames[#frames][1]
+  local length = spec.length or last
+  if spec.loop and length > last then table.insert(frames, { length, frames[1][2] }) end
+  return { skeleton = skeleton.bones, length = length, loop = spec.loop, events = spec.events, frames = frames,
+    table.unpack(spec.tracks or {}) }
 end
 
 -- A loop through the poses at even intervals.

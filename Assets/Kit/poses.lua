@@ -37,6 +37,16 @@ function poses.with(...)
   return pose
 end
 
+local overlaid = setmetatable({}, { __mode = "k" })
+
+-- As with(), but the same table each time for the same two, so that it is solved only once.
+function poses.over(pose, layer)
+  if not layer then return pose end
+  overlaid[layer] = overlaid[layer] or setmetatable({}, { __mode = "k" })
+  overlaid[layer][pose] = overlaid[layer][pose] or poses.with(pose, layer)
+  return overlaid[layer][pose]
+end
+
 -- The same pose to the other side.
 function poses.mirror(pose)
   local mirrored = {}

@@ -20,6 +20,7 @@ local shows = {}
 local TURN_SECONDS = 0.22
 local WALK_LIMIT = 2.8 -- Metres a second; anything faster is run.
 local SAMPLE_SECONDS = 1 / 15
+local BOB = { legs = { 16, 10, 28 } }
 
 local function last(keys) return keys[#keys] end
 
@@ -81,7 +82,7 @@ end
 -- Goes through the poses again and again until `time`, one every `beat` seconds. Without any, it bobs.
 function Actor:loop(time, list, beat)
   local start = last(self.frames)
-  list = list or { poses.with(start[2], { legs = { 16, 10, 28 } }), start[2] }
+  list = list or { poses.over(start[2], BOB), start[2] }
   local count = math.max(1, math.floor((time - start[1]) / (beat or 0.35) + 0.5))
   for i = 1, count do self:pose(start[1] + (time - start[1]) * i / count, list[(i - 1) % #list + 1]) end
   return self
@@ -122,6 +123,9 @@ function Actor:slide(start, time, to, height)
   return self
 end
 
+-- By gait, the poses of two steps.
+local strides = setmetatable({}, { __mode = "k" })
+
 -- Sets off after its last pose and is at a point by `time`, by way of any in `via`. Further options: `gait`
 -- (one of poses.gaits, or your own; by its speed otherwise), `with` (laid over every step, such as a
 -- dribbling arm), `facing` (kept all the way) and `pose` (to end in).
@@ -148,7 +152,8 @@ function Actor:run(time, to, options)
 
   local gait = options.gait or poses.gaits[distance / (time - start) > WALK_LIMIT and "run" or "walk"]
   local steps = {}
-  for i, step in ipairs(clips.both_sides(gait)) do steps[i] = poses.with(step, options.with or {}) end
+  strides[gait] = strides[gait] or clips.both_sides(gait)
+  for i, step in ipairs(strides[gait]) do steps[i] = poses.over(step, options.with) end
   local count = math.max(2, math.floor(distance / gait.stride * #steps + 0.5))
   self:wait(start)
   for i = 1, count - 1 do self:pose(start + (time - start) * i / count, steps[(i - 1) % #steps + 1]) end
@@ -166,7 +171,7 @@ end
 -- Where its fist on the side "L" or "R" is; without a side, the point just before the two.
 function Actor:hands(time, side)
   local from, to, t = between(self.frames, time)
-  from, to = skeleton.solve(poses.with(from)).fists, skeleton.solve(poses.with(to)).fists
+  from, to = skeleton.solve(from).fists, skeleton.solve(to).fists
   local function fist(which) return vector.lerp(from[which], to[which], t) end
   if side then return self:where(time, fist(side)) end
   return self:where(time, vector.add(vector.lerp(fist "L", fist "R", 0.5), { 0, 0, 0.1 }))

@@ -1,5 +1,6 @@
 -- The one skeleton of all people, and the working out of a pose (see poses.lua) into the angles of its bones.
 -- A figure stands at the origin and faces +Z, so its right is +X.
+local poses = require "Kit.poses"
 local vector = require "Kit.vector"
 
 local skeleton = {}
@@ -103,10 +104,11 @@ end
 
 local solutions = setmetatable({}, { __mode = "k" })
 
--- Gives `angles` and `scales` by bone, the hips' `shift`, and the `fists` by side. `derived` marks the bones
--- whose angles were worked out, and so may be given in any equivalent form.
-function skeleton.solve(pose)
-  if solutions[pose] then return solutions[pose] end
+-- Gives the `fists` by side, and the `bones` as a clip's frame takes them. It is worked out once for each
+-- table, so a pose that is used again and again belongs in a local.
+function skeleton.solve(given)
+  if solutions[given] then return solutions[given] end
+  local pose = poses.with(given)
   local angles = { hips = three(pose.body), chest = three(pose.chest), head = three(pose.head) }
   local solved = { angles = angles, shift = ZERO, derived = {}, fists = {}, scales = { cup = pose.cup or 0 } }
   for side in pairs(skeleton.sides) do bend_limbs(pose, side, angles) end
@@ -121,8 +123,9 @@ function skeleton.solve(pose)
     solved.scales["held" .. side] = pose["held" .. side] or 1
     solved.fists[side] = follow(solved, "held" .. side)
   end
-  solutions[pose] = solved
-  return solved
+  solutions[given] = { fists = solved.fists,
+    bones = { rot = angles, pos = { hips = solved.shift }, scale = solved.scales, derived = solved.derived } }
+  return solutions[given]
 end
 
 return skeleton

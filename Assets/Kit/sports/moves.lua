@@ -16,7 +16,7 @@ local JUMP = poses.with(poses.hooray, { legs = { 10, 8, 30, 30 }, lift = 0.4 })
 
 -- Jumps for joy, or hangs its head, and is back in its stance by `finish`. `with` is laid over the poses.
 function moves.react(actor, start, finish, hasWon, with)
-  local function pose(base) return poses.with(base, with or {}) end
+  local function pose(base) return poses.over(base, with) end
   moves.idle(actor, start)
   if hasWon then
     actor:loop(finish - 0.25, { pose(poses.hooray), pose(JUMP) }, 0.24)

@@ -10,10 +10,11 @@
 namespace fh {
 
 std::shared_ptr<Clip> Clip::FromDescription(const Value& description) {
-  description.AllowOnly({"length", "loop", "skeleton", "events"});
+  description.AllowOnly({"length", "loop", "skeleton", "frames", "events"});
   auto clip = std::make_shared<Clip>();
   clip->loops_ = ValueOr(description["loop"], false);
   clip->skeleton_ = ValueOr(description["skeleton"], clip->skeleton_);
+  if (!description["frames"].IsNull()) clip->ReadFrames(description["frames"]);
   for (const Value& track : description.Items()) {
     const bool is_of_bone = !track["bone"].IsNull();
     const std::string& target = track[is_of_bone ? "bone" : "path"].AsString();
@@ -30,6 +31,12 @@ std::shared_ptr<Clip> Clip::FromDescription(const Value& description) {
     clip->events_.push_back({event[0].AsFloat(), event[1].AsString(), event.size() > 2 ? event[2] : Value()});
   }
   return clip;
+}
+
+void Clip::ReadFrames(const Value& frames) {
+  if (!skeleton_) throw ValueError("a clip with frames needs a skeleton");
+  bone_tracks_ = ReadPoseFrames(frames, *skeleton_, loops_);
+  if (!frames.Items().empty()) length_ = frames.Items().back().Items()[0].AsFloat();
 }
 
 void Clip::ReadBoneTrack(const Value& track) {

@@ -3,6 +3,7 @@
 //   { length = 2, loop = true, skeleton = skeleton,
 //     { bone = "head", rot = curve, pos = curve, scale = curve },      -- `pos` counts from the joint's rest
 //     { path = "Frame/Door", pos = curve, rot = curve, scale = curve, active = curve, alpha = curve },
+//     frames = { { 0, pose }, ... },                                   -- all bones at once: pose_frames.h
 //     events = { { 0.5, "OnHit", argument } },
 //   }
 //
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "engine/animation/curve.h"
+#include "engine/animation/pose_frames.h"
 #include "engine/animation/skeleton.h"
 #include "engine/core/value.h"
 
@@ -57,11 +59,7 @@ class Clip {
   void Pose(const Skeleton& skeleton, float time, std::span<BonePose> pose) const;
 
  private:
-  struct BoneTrack {
-    int bone;
-    Curve shift, angles, scale;
-  };
-
+  void ReadFrames(const Value& frames);
   void ReadBoneTrack(const Value& track);
   void ReadObjectTrack(const Value& track);
   Curve ReadCurve(const Value& description);

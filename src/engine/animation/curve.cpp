@@ -29,30 +29,29 @@ Vec4 SlopeBetween(Vec4 before, Vec4 after) {
   return slope;
 }
 
-}  // namespace
-
-Curve::Curve(const Value& description, bool loops) {
-  description.AllowOnly({"ease"});
-  keys_.reserve(description.Items().size());
-  for (const Value& item : description.Items()) {
-    const Key key = ReadKey(item, description["ease"]);
-    if (!keys_.empty() && key.time < EndTime()) {
-      throw ValueError(fmt::format("the key at {} s comes after one at {} s", key.time, EndTime()));
-    }
-    keys_.push_back(key);
-  }
-  if (keys_.empty()) throw ValueError("a curve needs a key");
-  FindSlopes(loops);
-}
-
-Curve::Key Curve::ReadKey(const Value& description, const Value& usual_ease) {
+Curve::Key ReadKey(const Value& description, const Value& usual_ease) {
   const std::span<const Value> items = description.Items();
   if (items.size() < 2 || items.size() > 3)
     throw ValueError("a key is { time, value } or { time, value, ease }");
-  Key key{.time = items[0].AsFloat(), .value = ReadParts(items[1])};
-  const Value& ease = items.size() == 3 ? items[2] : usual_ease;
+  Curve::Key key = Curve::KeyAt(items[0].AsFloat(), ReadParts(items[1]), items.size() == 3 ? items[2] : usual_ease);
+  if (items[1].IsBool()) key.approach = Curve::Approach::Step;
+  return key;
+}
+
+std::vector<Curve::Key> ReadKeys(const Value& description) {
+  description.AllowOnly({"ease"});
+  std::vector<Curve::Key> keys;
+  keys.reserve(description.Items().size());
+  for (const Value& item : description.Items()) keys.push_back(ReadKey(item, description["ease"]));
+  return keys;
+}
+
+}  // namespace
+
+Curve::Key Curve::KeyAt(float time, Vec4 value, const Value& ease) {
+  Key key{.time = time, .value = value};
   const std::string_view name = ease.IsNull() ? std::string_view() : ease.AsString();
-  if (items[1].IsBool() || name == "step") {
+  if (name == "step") {
     key.approach = Approach::Step;
   } else if (name == "smooth") {
     key.approach = Approach::Smooth;
@@ -61,6 +60,15 @@ Curve::Key Curve::ReadKey(const Value& description, const Value& usual_ease) {
   }
   return key;
 }
+
+Curve::Curve(std::vector<Key> keys, bool loops) : keys_(std::move(keys)) {
+  if (keys_.empty()) throw ValueError("a curve needs a key");
+  if (const auto early = std::ranges::is_sorted_until(keys_, {}, &Key::time); early != keys_.end())
+    throw ValueError(fmt::format("the key at {} s comes after one at {} s", early->time, early[-1].time));
+  FindSlopes(loops);
+}
+
+Curve::Curve(const Value& description, bool loops) : Curve(ReadKeys(description), loops) {}
 
 void Curve::FindSlopes(bool loops) {
   const std::size_t last = keys_.size() - 1;

@@ -19,15 +19,6 @@ class Value;
 
 class Curve {
  public:
-  Curve() = default;
-  // In a curve that loops, a smooth run flows on from the last key into the first. Throws ValueError.
-  Curve(const Value& description, bool loops);
-
-  bool IsEmpty() const { return keys_.empty(); }
-  float EndTime() const { return keys_.back().time; }
-  Vec4 At(float time) const;
-
- private:
   enum class Approach : std::uint8_t { Eased, Step, Smooth };
   struct Key {
     float time = 0;
@@ -37,7 +28,19 @@ class Curve {
     Ease ease = Ease::Linear;
   };
 
-  static Key ReadKey(const Value& description, const Value& usual_ease);
+  // `ease` is a name, or null for linear.
+  static Key KeyAt(float time, Vec4 value, const Value& ease);
+
+  Curve() = default;
+  // In a curve that loops, a smooth run flows on from the last key into the first. Both throw ValueError.
+  Curve(std::vector<Key> keys, bool loops);
+  Curve(const Value& description, bool loops);
+
+  bool IsEmpty() const { return keys_.empty(); }
+  float EndTime() const { return keys_.back().time; }
+  Vec4 At(float time) const;
+
+ private:
   void FindSlopes(bool loops);
 
   std::vector<Key> keys_;

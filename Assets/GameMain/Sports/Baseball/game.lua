@@ -142,7 +142,7 @@ local function round_the_bases(game)
   local batter, runner = game.batter, game.runner
   batter:run(SLIDE_HOME - 0.45, spot(-45, 2.2), { via = bases, with = NO_BAT, pose = SLIDING })
   batter:slide(SLIDE_HOME - 0.45, SLIDE_HOME, spot(-45, 0.4)):wait(SLIDE_HOME + 0.2)
-  batter:pose(SLIDE_HOME + 0.5, with(poses.ready, NO_BAT)):face(SLIDE_HOME + 0.6, field.heading)
+  batter:pose(SLIDE_HOME + 0.5, poses.over(poses.ready, NO_BAT)):face(SLIDE_HOME + 0.6, field.heading)
   go_back(moves.react(batter, SLIDE_HOME + 0.5, 9.8, true, NO_BAT), 10.5)
   if not runner then return end
   idle(runner, FIRST_HIT):run(6.3, spot(80, 1.8), { via = { bases[2], bases[3], home } }):face(6.6, bases[3])
@@ -165,7 +165,7 @@ local function fly_out(game)
   idle(fielder, SECOND_HIT + 0.2):run(SECOND_HIT + 1.1, spot(-16, 8.2))
   catch(game.ball, fielder, SECOND_HIT + 1.5, 5, GLOVE_UP)
   return_to_mound(game, fielder, SECOND_HIT + 2.5)
-  batter:run(SECOND_HIT + 1.4, spot(45, 3.6), { with = NO_BAT, pose = with(poses.slump, NO_BAT) })
+  batter:run(SECOND_HIT + 1.4, spot(45, 3.6), { with = NO_BAT, pose = poses.over(poses.slump, NO_BAT) })
   batter:wait(SECOND_HIT + 2):run(LENGTH - 0.3, batter.pos, { with = NO_BAT })
 end
 

@@ -95,20 +95,18 @@ local function follow_play(attackers, defenders, start)
   for number, defender in ipairs(defenders) do move(defender, DEFENDERS[number][2], number) end
 end
 
--- `side` is -1 for the keeper's left.
-local function dive(keeper, attackers, start, side)
-  local function pose(left) return side < 0 and left or poses.mirror(left) end
+-- To the keeper's left.
+local function dive(keeper, attackers, start)
   local goal = start + AT_GOAL
-  idle(keeper, start + SHOT):slide(start + SHOT, goal, spot(attackers, { side * 0.9, IN_GOAL[2] }))
-  keeper:act(goal, { { 0, pose(DIVE), "outQuad" }, { 0.3, pose(DOWN), "inQuad" }, { 0.9, pose(DOWN) },
-    { 1.3, poses.catch } })
+  idle(keeper, start + SHOT):slide(start + SHOT, goal, spot(attackers, { -0.9, IN_GOAL[2] }))
+  keeper:act(goal, { { 0, DIVE, "outQuad" }, { 0.3, DOWN, "inQuad" }, { 0.9, DOWN }, { 1.3, poses.catch } })
 end
 
 local function shoot(ball, attackers, keeper, start, scores)
   local goal, across = start + AT_GOAL, scores and 1.7 or -1.7
   local target = spot(attackers, { across, GOAL_LINE + 0.7 }, 1.4)
   kick(ball, attackers[1], start + SHOT, target)
-  if keeper then dive(keeper, attackers, start, -1) end
+  if keeper then dive(keeper, attackers, start) end
   if scores then
     ball:fly(goal + 0.05, target, 0.3):bounce(goal + 1.1, spot(attackers, { across, GOAL_LINE + 0.5 }, RADIUS), 0.5)
   else

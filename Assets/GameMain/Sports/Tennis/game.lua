@@ -24,6 +24,7 @@ local RALLIES = { { 2.4, 1.6, -2, -2.2, 1.4, 2.4, -3 }, { 2, -1.8, -2.3, 2.2, 1.
 local SERVER_ACROSS = -1.4
 
 local READY = with(poses.ready, { reachR = { 0.1, 0.9, 0.36 }, reachL = { -0.06, 0.98, 0.4 }, aimR = { -0.2, 0.7, 0.7 } })
+local RACKET_READY = { reachR = READY.reachR, aimR = READY.aimR }
 local RACKET_UP = { aimR = { 0.2, 1, 0.1 } }
 
 local function swing(turn, fist, aim)
@@ -63,8 +64,7 @@ local function serve(ball, server, time)
 end
 
 local function side_step(player, time, to, pose)
-  player:run(time, to, { facing = player.rot[2], gait = poses.gaits.shuffle, pose = pose,
-    with = { reachR = READY.reachR, aimR = READY.aimR } })
+  player:run(time, to, { facing = player.rot[2], gait = poses.gaits.shuffle, pose = pose, with = RACKET_READY })
 end
 
 -- The player gets to the ball at `across` and hits it at `time`. Returns where.
