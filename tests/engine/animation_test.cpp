@@ -153,6 +153,21 @@ TEST_F(Animation, AnAttachedObjectFollowsItsBoneThroughTheChain) {
   EXPECT_THAT(figure.Find("Ball")->Position(), IsNear(Vec3(3, 3, 1)));
 }
 
+TEST_F(Animation, FramesTurnABoneAsWrittenUnlessItsAnglesAreDerived) {
+  const auto half_way = [this](const std::string& derived) {
+    Object& figure = Load("local derived = " + derived + R"(
+      local top = { { name = "top" } }
+      local function turned(yaw) return { rot = { top = { 0, yaw, 0 } }, derived = { top = derived } } end
+      local spin = { skeleton = top, frames = { { 0, turned(10) }, { 1, turned(350) } } }
+      return { components = { { "SkinnedMeshRenderer", skeleton = top },
+        { "Animator", controller = { states = { spin = spin } } } } })");
+    Wait(0.5);
+    return Vec3(figure.Require<SkinnedMeshRenderer>().JointMatrix("top")[2]);
+  };
+  EXPECT_LT(half_way("false").z, -0.9f);
+  EXPECT_GT(half_way("true").z, 0.9f);
+}
+
 TEST_F(Animation, ACrowdDoesNotMarchInStep) {
   const char* walker =
       "return { components = { { 'CrowdPlayer', controller = { states = { walk = { length = 1, loop = true } "

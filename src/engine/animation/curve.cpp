@@ -33,7 +33,8 @@ Curve::Key ReadKey(const Value& description, const Value& usual_ease) {
   const std::span<const Value> items = description.Items();
   if (items.size() < 2 || items.size() > 3)
     throw ValueError("a key is { time, value } or { time, value, ease }");
-  Curve::Key key = Curve::KeyAt(items[0].AsFloat(), ReadParts(items[1]), items.size() == 3 ? items[2] : usual_ease);
+  Curve::Key key =
+      Curve::KeyAt(items[0].AsFloat(), ReadParts(items[1]), items.size() == 3 ? items[2] : usual_ease);
   if (items[1].IsBool()) key.approach = Curve::Approach::Step;
   return key;
 }
