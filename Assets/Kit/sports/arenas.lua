@@ -14,7 +14,7 @@ function arenas.net(options)
   local function cords(from, to, far_from, far_to)
     local x, y, z = to[1] - from[1], to[2] - from[2], to[3] - from[3]
     local length = math.sqrt(x * x + y * y + z * z)
-    local count, half = math.max(2, length // (options.mesh or 0.45)), 0.018 / length
+    local count, half = math.max(2, length // (options.mesh or 0.6)), 0.018 / length
     return s.times(count - 1, function(i)
       local near, far = i / count - half, i / count + half
       return s.sheet { points = { s.between(from, to, near), s.between(from, to, far),
@@ -42,7 +42,7 @@ function arenas.screen(options)
   }
 end
 
--- The back wall of a grandstand: piers with a flag on every other one, and a row of lit boxes along the top.
+-- The back wall of a grandstand: a row of lit boxes along the top, and flags above.
 -- { width, height, color, trim, flags = their colours }
 function arenas.facade(options)
   local width, height = options.width, options.height
@@ -107,8 +107,8 @@ end
 function arenas.monument(options)
   local radius = options.radius
   return {
-    s.lathe { sides = 10, color = options.color, top = c.white,
-      profile = { { radius, 0 }, { radius, 0.3 }, { radius * 0.75, 0.3 }, { radius * 0.7, 0.7 } } },
+    s.cylinder { radius = radius * 0.85, topRadius = radius * 0.65, height = 0.7, sides = 8, color = options.color,
+      top = c.gold },
     { pos = { 0, 0.7, 0 }, shadow = "hull", options.statue },
   }
 end

@@ -24,10 +24,9 @@ end
 -- Twelve five-cornered patches, as for football.
 function balls.patched(radius, color, patch)
   local LATITUDE = 63.4
-  local spot = s.cone { pos = { 0, radius * 0.9, 0 }, radius = radius * 0.37, height = radius * 0.13, sides = 5,
-    color = patch, bottom = false }
+  local spot = s.disc { pos = { 0, radius * 0.98, 0 }, radius = radius * 0.36, sides = 5, color = patch }
   local half = { spot, s.around(5, 0, { rot = { LATITUDE, 0, 0 }, spot }) }
-  return { bottom = true, sphere(radius, color, radius > 0.4 and 12 or 9),
+  return { bottom = true, sphere(radius * 0.97, color, radius > 0.4 and 12 or 8),
     { shadow = false, half, { rot = { 180, 0, 0 }, half } } }
 end
 

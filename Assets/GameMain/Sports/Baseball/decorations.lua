@@ -22,9 +22,9 @@ local function hot_dog()
     return s.sphere { pos = { 0, y, z }, radius = { length, radius, radius }, sides = 6, rings = 4, smooth = true,
       color = color }
   end
-  return { s.mirror_z(roll(0.3, 0.2, 0.95, 0.32, c.lightWood)), roll(0.52, 0, 1.25, 0.24, c.red),
+  return { s.mirror_z(roll(0.3, 0.26, 0.95, 0.32, c.lightWood)), roll(0.56, 0, 1.3, 0.26, c.red),
     s.tube { radius = 0.05, sides = 3, color = c.yellow,
-      points = s.times(6, function(i) return { i * 0.24 - 0.84, 0.75, i % 2 * 0.16 - 0.08 } end) } }
+      points = s.times(6, function(i) return { i * 0.24 - 0.84, 0.8, i % 2 * 0.16 - 0.08 } end) } }
 end
 
 local function big_ball()
@@ -38,7 +38,7 @@ local tiers = {
     { at = { 8.9, 2.6 }, facing = -110, props.bench() },
   },
   {
-    { at = { 7.4, 7.2 }, facing = fittings.TO_CAMERA, arenas.stall { color = c.red, emblem = hot_dog() } },
+    { at = { 7.4, 7.2 }, facing = fittings.TO_CAMERA, arenas.stall { color = c.blue, emblem = hot_dog() } },
     { at = { -3.6, 12.2 }, props.flower_bed { size = { 3.4, 1 } } },
   },
   {

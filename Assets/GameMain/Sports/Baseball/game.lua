@@ -4,7 +4,6 @@
 local gear = require "GameMain.Sports.Baseball.gear"
 local moves = require "Kit.sports.moves"
 local poses = require "Kit.poses"
-local s = require "Kit.shapes"
 local shows = require "Kit.shows"
 local sport = require "GameMain.Sports.Baseball.sport"
 
@@ -13,6 +12,8 @@ local spot, home, bases = field.spot, field.home, field.bases
 
 local LENGTH, FIRST_HIT, SLIDE_HOME, SECOND_HIT = 15.2, 1.5, 7.8, 11.5
 local PITCH_SECONDS = 0.5
+local MUZZLE = spot(0, field.toMound - 0.8, gear.MUZZLE_HEIGHT)
+local HOPPER = spot(0, field.toMound + 0.2, gear.MUZZLE_HEIGHT + 0.7)
 local BATTING, FIELDING = 1, 2
 
 -- The batter faces the plate, with the pitcher on the left.
@@ -88,8 +89,7 @@ local function pitch(game, time)
       { 0.3, poses.throw }, { 0.8, SET } })
     ball:carry(release, pitcher, "R")
   else
-    ball:show(release, s.between(spot(0, 0, gear.MUZZLE_HEIGHT), { field.mound[1], gear.MUZZLE_HEIGHT,
-      field.mound[3] }, 0.87))
+    ball:show(release, MUZZLE)
   end
   ball:fly(time, spot(0, 0.1, 1), 0.15)
   game.batter:loop(time - 0.5, { WAGGLE, AT_BAT }, 0.4):act(time, SWING)
@@ -112,7 +112,7 @@ local function return_to_mound(game, thrower, release)
     catch(game.ball, game.pitcher, release + 0.6, 0.7)
     game.pitcher:face(release + 1, home)
   else
-    game.ball:fly(release + 0.6, { field.mound[1], gear.MUZZLE_HEIGHT + 0.7, field.mound[3] }, 1)
+    game.ball:fly(release + 0.6, HOPPER, 1)
     game.ball:hide(release + 0.6)
   end
 end

@@ -5,7 +5,7 @@ local c = require "Kit.palette"
 local s = require "Kit.shapes"
 
 -- Larger than life, so that it can be followed from afar.
-local gear = { BALL_RADIUS = 0.17, MUZZLE_HEIGHT = 1.1 }
+local gear = { BALL_RADIUS = 0.21, MUZZLE_HEIGHT = 1.1 }
 
 function gear.ball(radius) return balls.seamed(radius, c.white, c.red) end
 
@@ -16,17 +16,17 @@ end
 -- Its grip is at the origin, and it points along +z.
 function gear.bat(color)
   return s.lathe { rot = { 90, 0, 0 }, sides = 5, smooth = true, bottom = true, color = color or c.lightWood,
-    profile = { { 0.04, -0.14 }, { 0.04, 0.3 }, { 0.095, 0.7 }, { 0.095, 1.08 } } }
+    profile = { { 0.045, -0.14 }, { 0.045, 0.3 }, { 0.11, 0.7 }, { 0.11, 1.15 } } }
 end
 
 function gear.crossed_bats(scale, color)
-  return s.mirror_x { pos = { -0.36 * scale, 0.1 * scale, 0 }, rot = { -48, 90, 0 }, scale = scale, gear.bat(color) }
+  return s.mirror_x { pos = { -0.3 * scale, 0, 0 }, rot = { -50, 90, 0 }, scale = scale, gear.bat(color) }
 end
 
 local glove = s.sphere { radius = { 0.17, 0.19, 0.14 }, sides = 5, rings = 3, smooth = true, color = c.bark }
 
 gear.kits = {
-  batter = { hat = "helmet", gear = { heldR = gear.bat() } },
+  batter = { hat = "helmet", gear = { heldR = gear.bat(c.darkWood) } },
   runner = { hat = "helmet" },
   fielder = { hat = "cap", gear = { heldL = glove } },
   catcher = { hat = "helmet", gear = { heldL = glove,

@@ -6,7 +6,7 @@ local s = require "Kit.shapes"
 local sports = require "Kit.sports"
 
 -- `heading` is the yaw from home plate to the mound.
-local field = { home = { -6.6, 0, -6.5 }, heading = 45, basePath = 8, radius = 16.4 }
+local field = { home = { -6.6, 0, -6.5 }, heading = 45, toMound = 6, basePath = 8, radius = 16.4 }
 
 -- So far from home plate, and so many degrees towards first base from the line through the mound.
 function field.spot(degrees, distance, height)
@@ -16,7 +16,7 @@ end
 
 field.bases = { field.spot(45, field.basePath), field.spot(0, field.basePath * math.sqrt(2)),
   field.spot(-45, field.basePath) }
-field.mound = field.spot(0, field.basePath * 0.75)
+field.mound = field.spot(0, field.toMound)
 
 local WALL_PANELS = 10
 field.wall = s.times(WALL_PANELS + 1, function(i)
@@ -24,8 +24,8 @@ field.wall = s.times(WALL_PANELS + 1, function(i)
   return { x, z }
 end)
 
-local function uniform(top, trim, bottom)
-  return { top = top, trim = trim, hat = trim, bottom = bottom, socks = trim, shoes = c.charcoal }
+local function uniform(top, trim, hat, bottom)
+  return { top = top, trim = trim, hat = hat, bottom = bottom, socks = trim, shoes = c.charcoal }
 end
 
 return sports.declare {
@@ -39,6 +39,6 @@ return sports.declare {
     { at = { -0.2, -9.1 }, width = 9.6, rows = 2, spectators = 3 },
     { at = { -9.2, -0.1 }, facing = 90, width = 9.6, rows = 2, spectators = 3 },
   },
-  countdown = { -8, 6.4, 1 },
-  outfits = { baseball = { uniform(c.white, c.red, c.white), uniform(c.blue, c.navy, c.silver) } },
+  countdown = { 3.6, 1.6, 6.2 },
+  outfits = { baseball = { uniform(c.white, c.red, c.red, c.white), uniform(c.blue, c.white, c.navy, c.white) } },
 }

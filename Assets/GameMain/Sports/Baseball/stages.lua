@@ -30,7 +30,7 @@ local function ground(look)
     s.polyline { points = { { field.radius, 0 }, { 0, 0 }, { 0, field.radius } }, width = 0.14 },
     s.at({ 0, 0 }, s.mirror_x(s.frame { pos = { 1, 0 }, size = { 0.9, 1.4 }, width = 0.07 }), field.heading) }
   return {
-    fittings.floor(sport.inside, -0.02, look.verge),
+    fittings.floor(sport.inside, -0.03, look.verge),
     { pos = field.home,
       s.times(BANDS, function(i)
         return sweep(math.max((i - 1) * band, 0.5), i * band, -0.01, s.cycle(look.grass, i))
@@ -84,13 +84,14 @@ local function sandlot()
     backstop(2, c.slate),
     s.scatter(9, { 3, -6 }, { 8, -1 }, props.tuft()), s.scatter(9, { -6, 3 }, { 0, 8 }, props.tuft()),
     s.at(BEHIND_HOME, props.tree()), s.at({ -11.4, -7 }, props.bush()), s.at({ -7, -11.6 }, props.bush()),
-    s.at({ -11, 7.6 }, props.tree(), 70), s.at({ -11, 11.4 }, props.pine()), s.at({ -1, 12.6 }, props.bush()),
+    s.at({ -11, 7.6 }, props.tree(), 70), s.at({ -11, 11.4 }, props.pine()), s.at({ -0.6, 12.7 }, props.bush()),
+    s.at({ 7, 12.8 }, props.bush { flowers = c.pink }), s.scatter(10, { 4, 7 }, { 9.5, 12.5 }, props.tuft(), 1.5),
   }
 end
 
 local function club()
   return sport:stage {
-    fence = { style = "picket" }, stands = { color = c.green, more_rows = 1 }, children = machine(c.red),
+    fence = { style = "picket" }, stands = { color = c.red, more_rows = 1 }, children = machine(c.red),
     bounce = wall("picket"),
     ground { verge = c.grass, grass = { c.lawn, c.mix(c.lawn, c.turf, 0.4) }, dirt = c.dirt, infield = true },
     backstop(3, c.darkLeaf), foul_poles(3),
@@ -103,7 +104,7 @@ end
 local function ballpark()
   return sport:stage {
     fence = { style = "boards" }, stands = { colors = { c.blue, c.sky }, more_rows = 2 },
-    children = machine(c.orange), bounce = wall("boards", nil, 1),
+    children = machine(c.orange), bounce = wall("boards", c.darkLeaf, 1),
     ground { verge = c.mix(c.turf, c.darkLeaf, 0.4), grass = { c.turf, c.mix(c.turf, c.lawn, 0.45) },
       dirt = c.mix(c.clay, c.dirt, 0.5), infield = true, track = true },
     backstop(3.4, c.navy), foul_poles(4.2), floodlights(7),
@@ -118,16 +119,15 @@ local function stadium()
     flags = { c.red, c.gold, c.blue } }
   local tower = { arenas.press_box { size = { 5.6, 7.2, 3.2 }, color = c.brick, roof = c.navy },
     s.at({ 0, 2.9, 1.42 }, props.awning { width = 4.6, depth = 0.7, drop = 0.3, color = c.red }),
-    { pos = { 0, 7.1, -0.6 }, shadow = false, gear.crossed_bats(5.2, c.gold) },
-    s.at({ 0, 8.7, 0.7 }, gear.ball(1.45)) }
-  local star = s.polygon { outline = s.star(10, -1.15, -0.5), color = c.tint(c.lawn, 0.45) }
+    { pos = { 0, 7.7, 0 }, shadow = false, gear.crossed_bats(4.6, c.gold) },
+    s.at({ 0, 8.3, 0.8 }, gear.ball(1.2)) }
   return sport:stage {
-    fence = { style = "iron", height = 1.3, posts = c.brick }, paving = c.kerb,
-    stands = { colors = { c.red, c.white, c.blue }, roof = c.navy, more_rows = 2 },
+    fence = { style = "boards", color = c.red, posts = c.gold }, paving = c.kerb,
+    stands = { colors = { c.red, c.blue }, roof = c.navy, more_rows = 2 },
     children = machine(c.gold), bounce = wall("boards", c.navy, 1.15),
+    s.patch { pos = { 1.4, -0.02, 7.2 }, size = { 17, 11.8 }, corner = 1, color = c.lawn },
     ground { verge = c.paving, grass = { c.mix(c.turf, c.darkLeaf, 0.35), c.mix(c.turf, c.lawn, 0.4) },
       dirt = c.clay, infield = true, track = true },
-    s.times(3, function(i) return s.at(spot(i * 28 - 56, 14, 0.005), star, field.heading) end),
     backstop(3.6, c.gold), foul_poles(5.5), floodlights(9.5),
     s.at({ -0.8, -13.3 }, facade), s.at({ -13.3, -0.7 }, facade, 90),
     s.at(BEHIND_HOME, tower, field.heading),

@@ -30,7 +30,8 @@ local ATTACKERS = { { { -2.8, 1 }, { -0.8, 5.2 } }, { { 4.6, -0.8 } }, { KICK_OF
 local DEFENDERS = { { { 1.8, 6.2 }, { 3.9, 7.6 } }, { { -0.4, 3.4 }, { -2.5, 4.4 } }, { { 2.2, -3 }, { 3.2, 0.6 } },
   { { -5.2, -1 }, { -4.8, 2.6 } } }
 local IN_GOAL = { 0, GOAL_LINE - 0.8 }
-local SLALOM = { { 1, 1.2 }, { -1, 3.2 } }
+-- A player without a partner dribbles round these.
+local CONES = { { 1, 1.2 }, { -1, 3.2 } }
 
 local KEEPING = with(poses.ready, { arms = { 25, 48, 40 }, legs = { 28, 18, 50 } })
 local DIVE = with { body = { 0, 0, 68 }, arms = { 165, -8, 8 }, legs = { 4, 8, 18 }, height = 0.85 }
@@ -42,8 +43,10 @@ local function spot(team, place, height)
   return { pitch.x + way * place[1], height or 0, pitch.z - way * place[2] }
 end
 
+local function centre_for(team) return spot(team, { 0, KICK_OFF[2] + AT_FEET[3] }, RADIUS) end
+
 -- In a small team the finisher also starts the move.
-local function starter_of(team) return math.min(#team, 3) == 3 and 3 or 1 end
+local function starter_of(team) return #team >= 3 and 3 or 1 end
 
 -- Where the player of this number, or the keeper, stands as `attackers` begin.
 local function station(team, number, attackers)
@@ -73,7 +76,7 @@ local function build_up(ball, team, start)
   if not winger then
     finisher:wait(start + PASS)
     dribble(ball:wait(start + PASS), finisher, start + PASS, start + IN_THE_BOX, box,
-      { spot(team, { 1.9, 1.2 }), spot(team, { -1.9, 3.2 }) })
+      s.times(#CONES, function(i) return spot(team, { CONES[i][1] * 2, CONES[i][2] }) end))
     return
   end
   kick(ball, starter, start + PASS, spot(team, WING))
@@ -117,14 +120,16 @@ end
 -- Everyone lines up for the attack of `team`, and the ball comes back to the centre spot.
 local function restart(ball, teams, team, keeper, start, scored)
   local from, finish = start + REGROUP, start + ATTACK_SECONDS
-  local centre = spot(team, { 0, KICK_OFF[2] + AT_FEET[3] }, RADIUS)
+  local centre = centre_for(team)
   for _, side in ipairs(teams) do
     for number, player in ipairs(side) do
       local place = station(side, number, team)
       idle(player, from):run(finish - 0.25, place):face(finish, centre)
     end
   end
-  if not keeper then return ball:hide(from):show(finish - 0.6, { centre[1], 1.5, centre[3] }):bounce(finish, centre, 0.4) end
+  if not keeper then
+    return ball:hide(from):show(finish - 0.6, { centre[1], 1.5, centre[3] }):bounce(finish, centre, 0.4)
+  end
   if scored then ball:hide(from):show(from + 0.1, keeper:hands(from)) end
   keeper:act(from, { { 0.45, poses.wind_up }, { 0.7, poses.throw }, { 1.1, keeper.stance } })
   keeper:run(finish, keeper.pos, { facing = keeper.rot[2], gait = poses.gaits.shuffle })
@@ -148,7 +153,7 @@ return function(count)
     if not keeps then table.insert(team, false) end
     players[i] = { team = team, number = not keeps and #team or nil }
   end
-  local centre = spot(red, { 0, KICK_OFF[2] + AT_FEET[3] }, RADIUS)
+  local centre = centre_for(red)
   for i, player in ipairs(players) do
     local team, number = player.team, player.number
     local actor = shows.actor { at = station(team, number, red), facing = centre, pose = not number and KEEPING or nil }
@@ -166,6 +171,6 @@ return function(count)
   restart(ball, teams, red, defenders.keeper, ATTACK_SECONDS, not defenders.keeper)
 
   local cones = #red == 1 and s.model { name = "Cones",
-    s.times(#SLALOM, function(i) return s.at(spot(red, SLALOM[i]), props.cone()) end) }
+    s.times(#CONES, function(i) return s.at(spot(red, CONES[i]), props.cone()) end) }
   return sport:show { length = 2 * ATTACK_SECONDS, players = players, balls = { { path = ball, shadow = 0.7 } }, cones }
 end

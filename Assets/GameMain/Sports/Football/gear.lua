@@ -6,7 +6,7 @@ local c = require "Kit.palette"
 local s = require "Kit.shapes"
 
 -- Larger than life, so that it can be followed from afar.
-local gear = { BALL_RADIUS = 0.26 }
+local gear = { BALL_RADIUS = 0.29 }
 
 function gear.ball(radius, color) return balls.patched(radius, color or c.white, c.black) end
 

@@ -29,9 +29,9 @@ return sports.declare {
     { at = { -8.3, pitch.z }, facing = 90, width = 16.4, rows = 2, spectators = 4 },
     { at = { pitch.x, -10.9 }, width = 11, rows = 2, spectators = 2 },
   },
-  countdown = { -8, 7, -7 },
+  countdown = { 5, 1.6, 14 },
   outfits = {
     football = { strip(c.red, c.white, c.white), strip(c.blue, c.white, c.navy) },
-    footballShoumen = { keeper(c.yellow), keeper(c.pink) },
+    footballShoumen = { keeper(c.yellow), keeper(c.orange) },
   },
 }

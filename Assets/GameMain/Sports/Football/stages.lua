@@ -64,7 +64,7 @@ local function meadow()
     color = c.mix(c.sand, c.dirt, 0.4) }
   return sport:stage {
     fence = { style = "wood", posts = c.wood }, paving = c.sand, bounce = corner_flags(c.orange),
-    ground { verge = c.grass, grass = { c.lawn, c.mix(c.lawn, c.grass, 0.3) }, posts = c.lightWood, net = c.cream },
+    ground { verge = c.grass, grass = { c.lawn, c.mix(c.lawn, c.grass, 0.3) }, posts = c.darkWood, net = c.cream },
     at_ends(worn), s.scatter(22, { -6, -8 }, { 8, 11 }, props.tuft()),
     s.at(FAR_CORNER, props.tree()), s.at({ -13, -3 }, props.pine()), s.at({ -13, 5 }, props.tree(), 80),
     s.at({ -11.4, 12 }, props.bush()), s.at({ 9.4, -12 }, props.tree(), 200), s.at({ -7, -12.6 }, props.bush()),
@@ -73,7 +73,7 @@ end
 
 local function club()
   return sport:stage {
-    fence = { style = "picket" }, stands = { color = c.green, more_rows = 1 },
+    fence = { style = "picket" }, stands = { color = c.blue, more_rows = 1 },
     bounce = { corner_flags(c.yellow), perimeter("wood", c.white) },
     ground { verge = c.grass, surround = c.mix(c.grass, c.turf), grass = { c.lawn, c.mix(c.lawn, c.turf, 0.45) },
       net = c.white },
@@ -85,7 +85,7 @@ end
 
 local function league()
   return sport:stage {
-    fence = { style = "boards" }, stands = { colors = { c.green, c.white }, more_rows = 1, roof = c.green },
+    fence = { style = "boards" }, stands = { colors = { c.green, c.yellow }, more_rows = 1, roof = c.green },
     bounce = { corner_flags(c.red), perimeter "boards" },
     ground { verge = c.concrete, surround = c.darkLeaf, grass = { c.turf, c.mix(c.turf, c.lawn, 0.45) },
       net = c.white },
@@ -115,7 +115,7 @@ local function stadium()
     return arenas.facade { width = width, height = 6.4, color = c.white, trim = c.red, flags = c.festive }
   end
   return sport:stage {
-    fence = { style = "iron", height = 1.3, posts = c.gold }, paving = c.kerb,
+    fence = { style = "boards", color = c.red, posts = c.gold }, paving = c.kerb,
     stands = { colors = { c.red, c.gold }, frame = c.white, more_rows = 2, roof = c.red },
     bounce = { corner_flags(c.gold), perimeter("boards", c.navy) },
     ground { verge = c.paving, surround = c.blue, net = c.white,

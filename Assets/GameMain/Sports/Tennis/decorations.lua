@@ -13,7 +13,7 @@ local sport = require "GameMain.Sports.Tennis.sport"
 local SEAT_HEIGHT = 1.7
 
 local function ball_basket()
-  local ball = s.sphere { radius = gear.BALL_RADIUS, sides = 5, rings = 3, color = gear.FELT, shadow = false }
+  local ball = s.sphere { radius = 0.17, sides = 5, rings = 3, color = gear.FELT, shadow = false }
   return { s.box { size = { 0.6, 0.65, 0.6 }, taper = 1.3, color = c.slate, top = c.charcoal },
     s.at({ 0, 0.7, 0 }, s.grid(2, 2, { 0.33, 0.33 }, ball)), s.at({ 0, 0.92, 0 }, ball) }
 end

@@ -6,7 +6,7 @@ local people = require "Kit.people"
 local s = require "Kit.shapes"
 
 -- Larger than life, so that it can be followed from afar.
-local gear = { BALL_RADIUS = 0.16, FELT = c.mix(c.yellow, c.lime, 0.4) }
+local gear = { BALL_RADIUS = 0.2, FELT = c.mix(c.yellow, c.lime, 0.4) }
 
 function gear.ball(radius) return balls.seamed(radius, gear.FELT, c.white) end
 

@@ -63,9 +63,9 @@ end
 local function park()
   return sport:stage {
     fence = { style = "wood", posts = c.wood }, paving = c.sand, bounce = near_sides "wood",
-    ground { verge = c.grass, court = { c.mix(c.turf, c.sand, 0.25) }, posts = c.darkWood },
+    ground { verge = c.grass, court = { c.mix(c.gray, c.darkLeaf, 0.3) }, posts = c.darkWood },
     s.scatter(6, { -4, 1 }, { 9, 2.8 }, props.tuft()), s.scatter(6, { -7, -7 }, { -5.5, 11 }, props.tuft()),
-    s.at(FAR_CORNER, props.tree()), s.at({ 0, -12.2 }, props.bush()), s.at({ 7, -12.2 }, props.pine()),
+    s.at(FAR_CORNER, props.tree()), s.at({ 0, -12.2 }, props.bush()), s.at({ 7, -12.2 }, props.round_tree()),
   }
 end
 
@@ -81,7 +81,7 @@ end
 
 local function tour()
   return sport:stage {
-    fence = { style = "mesh", height = 2.2, color = c.navy }, stands = { colors = { c.teal, c.white }, more_rows = 2 },
+    fence = { style = "mesh", height = 2.2, color = c.navy }, stands = { colors = { c.teal, c.blue }, more_rows = 2 },
     bounce = near_sides "boards",
     ground { verge = c.concrete, surround = c.mix(c.teal, c.turf), court = { c.blue }, posts = c.navy },
     floodlights(7),
@@ -97,7 +97,7 @@ local function centre_court()
     fence = { style = "iron", height = 1.4, posts = c.gold }, paving = c.kerb,
     stands = { colors = { ROYAL, c.gold }, frame = c.white, more_rows = 2, roof = ROYAL },
     bounce = near_sides("boards", ROYAL),
-    ground { verge = c.paving, surround = c.mix(c.purple, c.sky, 0.35), court = { ROYAL, c.tint(ROYAL, 0.06) },
+    ground { verge = c.paving, surround = c.mix(c.teal, c.sky, 0.45), court = { ROYAL, c.tint(ROYAL, 0.06) },
       posts = c.gold },
     floodlights(9.5),
     s.row(4, { -3, 0.01, 1.8 }, { 6.8, 0.01, 1.8 }, s.polygon { outline = s.star(10, 0.8, 0.35), color = c.gold }),
