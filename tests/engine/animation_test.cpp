@@ -1,5 +1,6 @@
 #include "engine/animation/animated_properties.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/skinned_mesh_renderer.h"
 #include "engine/animation/state_behaviour.h"
 #include "support/engine_test.h"
 
