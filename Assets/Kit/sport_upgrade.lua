@@ -185,6 +185,6 @@ return function(spec)
     tab_set("OldTabBtns", "", false),
     tab_set("NewTabBtns", "2", true),
     cards,
-    ui.node { bind = "moneyAddNode", anchor = "top", size = 0, offset = { 210, 150 - POP_UP_HEIGHT } },
+    ui.node { bind = "moneyAddNode", anchor = "top", size = 0, offset = { 110, 150 - POP_UP_HEIGHT } },
   }
 end

@@ -5,7 +5,7 @@
 --   width, height, size (both), min_width, min_height, max_width, max_height
 --   grow, self        in a row or column: its share of the spare room, and its own alignment across
 --   anchor            takes it out of the layout and pins it: "center", "top", "bottom-left", ..., "fill",
---                     or a whole edge, as "top-fill" and "fill-left"; "lower-center" spans the lower half
+--                     or a whole edge, as "top-fill" and "fill-left"; "lower-..." spans the lower half
 --   offset, pivot     from where it would be; `inset` shrinks it on the axes that it fills
 --   look              a sprite behind it (see looks.lua); `blocks = true` makes it take presses
 --   alpha, clip       fades it with its children; hides what sticks out of it

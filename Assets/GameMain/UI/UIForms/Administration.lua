@@ -66,15 +66,13 @@ local ACTIVITIES = { { "Press", "📰" }, { "Radio", "📻" }, { "TV", "📺" },
 
 local function activity(entry, number)
   local name, icon = table.unpack(entry)
-  return ui.row(ui.pressable { bind = "m_" .. name .. "Btn", class = { "MarketingButton", _bg = "." },
-    on = { "OnClickActivityBtn", number }, look = ui.looks.card, width = 0, grow = 1, gap = 14,
-    padding = { 20, 12, 12, 16 },
-    ui.icon { sprite = icon, size = 96 },
-    details { gap = 2,
-      heading { key = name, size = 30 },
-      ui.amount { bind = "effectText", icon = "🚶", size = 28, color = "good", row = { justify = "start", gap = 4 } },
-      ui.amount { bind = "durationText", icon = "⏱", size = 24, style = "small", image = { width = 36, height = 30 },
-        row = { justify = "start", gap = 4 } },
+  return ui.card(ui.pressable { bind = "m_" .. name .. "Btn", class = { "MarketingButton", _bg = "." },
+    on = { "OnClickActivityBtn", number }, width = 0, grow = 1, gap = 2, padding = 12, justify = "center",
+    ui.icon { sprite = icon, height = 80, grow = 1, max_height = 170, width = 170, self = "center" },
+    ui.heading { key = name, size = 30 },
+    ui.row { justify = "center", gap = 18,
+      ui.amount { bind = "effectText", icon = "🚶", size = 28, color = "good", row = { gap = 0 } },
+      ui.amount { bind = "durationText", icon = "⏱", size = 26, style = "small", row = { gap = 4 } },
     },
   })
 end
@@ -100,7 +98,7 @@ local campaign = ui.card_row {
 
 local marketing = page("m_MarketingPanel", "AdministrationMarketingPanel", {
   brand,
-  ui.panel { grow = 1, max_height = 860, padding = 16,
+  ui.panel { grow = 1, padding = 16,
     ui.column { gap = 2, ui.heading "MarketingCampaigns", ui.small { key = "MarketingCampaignsInfo", color = "ink" } },
     activity_pair(1),
     activity_pair(3),
