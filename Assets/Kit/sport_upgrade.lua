@@ -1,4 +1,5 @@
--- The upgrade sheet of a sport. It covers the lower half of the screen, where the venue is not drawn meanwhile.
+-- The upgrade sheet of a sport. It covers the lower half of the screen, where the venue is not drawn
+-- meanwhile.
 
 local ui = require "Kit.ui"
 
@@ -19,7 +20,7 @@ local function burst(name, effect)
   return ui.particles { name = name, effect = effect }
 end
 
--- The first tab -----------------------------------------------------------------------------------------------
+-- The first tab ---------------------------------------------------------------------------------------------
 
 local sparks = burst("m_LvPs", { shape = "star", burst = 6, area = { 300, 10, 0 }, speed = { 120, 260 },
   lifetime = { 0.3, 0.5 }, size = { 16, 30 }, colors = { "#ffe04a", "#ffffff", "#8fe443" } })
@@ -33,7 +34,8 @@ local stage_prize = ui.stack { size = 76, look = ui.sprites.star_shape(
   ui.light { bind = "m_NextStageEffectText", size = 28, outline = "orange", max_width = 60 },
 }
 
-local level = card { name = "levelPanel", components = with "SportLevelPanel", look = ui.looks.marked "orange",
+local level = card { name = "levelPanel", components = with "SportLevelPanel",
+  look = ui.looks.marked "orange",
   padding = { 22, 12, 14, 12 }, grow = 1.5,
   details { gap = 0,
     ui.row { gap = 14,
@@ -48,7 +50,8 @@ local level = card { name = "levelPanel", components = with "SportLevelPanel", l
   },
   ui.stack { width = BUTTON_WIDTH,
     ui.stack { bind = "m_NormalLv",
-      ui.hold_button { bind = "m_UpgradeBtn", on = "OnClickUpgradeButton", key = "Upgrade", width = BUTTON_WIDTH,
+      ui.hold_button { bind = "m_UpgradeBtn", on = "OnClickUpgradeButton", key = "Upgrade",
+        width = BUTTON_WIDTH,
         height = 124, label = { size = 28 }, price = { size = 34 } },
     },
     ui.column { bind = "m_TipLv", active = false, gap = 4, width = BUTTON_WIDTH,
@@ -91,7 +94,7 @@ local function time(has_pause)
   }
 end
 
--- The other tabs ----------------------------------------------------------------------------------------------
+-- The other tabs --------------------------------------------------------------------------------------------
 
 local function coach(portrait, name, description, bonus, button)
   return card { portrait,
@@ -119,21 +122,24 @@ local coaches = ui.column { bind = "m_Coach", components = with "SportCoachPanel
     { bind = "m_TimeBtn", on = "OnClickCoachTimeBtn", key = "HireCoach", sold_out = "CoachHired" }),
 }
 
+local PORTRAIT = { model = "Assets/GameMain/Entities/Arrow/ArrowFamous.lua", angles = { 8, 160, 0 },
+  zoom = 2.3 }
+
 local famous = ui.card_row { bind = "m_famous", components = with "SportFamousPanel", active = false,
   anchor = "fill", gap = 20,
   ui.stack { width = 250, self = "stretch", look = ui.looks.tile "purple", clip = true,
     ui.rays { size = 420 },
-    ui.icon { sprite = ui.sprites.badged("🐎", "🏹"), size = 190, motion = "bob" },
+    ui.icon { sprite = PORTRAIT, size = 350, motion = "bob" },
   },
   details { gap = 14,
-    ui.heading { key = "CentaurName", size = 36, align = "start" },
+    ui.heading { key = "FamousArcherName", size = 36, align = "start" },
     ui.paragraph { name = "m_FamousBgDesc", key = "CentaurBackgroundInfo", size = 26, align = "start" },
     ui.button { bind = "m_FamousGetBtn", class = "UButtonText", on = "OnClickFamousGetBtn", tone = "free",
       label = { bind = "m_Text", size = 30 } },
   },
 }
 
--- What all tabs share -----------------------------------------------------------------------------------------
+-- What all tabs share ---------------------------------------------------------------------------------------
 
 local profit = ui.row { name = "profitCounter", components = with "ProfitCounter", height = 60, gap = 10,
   look = ui.looks.track, padding = { 18, 0, 44, 0 },
@@ -146,7 +152,8 @@ local function tab_set(name, suffix, has_famous)
   return ui.tabs { bind = name, active = has_famous,
     ui.tab { bind = "m_AdmBtn" .. suffix, on = "OnClickAdmBtn", key = "SportTabUpgrade", icon = "up" },
     has_famous and
-      ui.tab { bind = "m_FamousBtn" .. suffix, on = "OnClickFamousBtn", key = "SportTabFamous", icon = "star" },
+      ui.tab { bind = "m_FamousBtn" .. suffix, on = "OnClickFamousBtn", key = "SportTabFamous",
+        icon = "star" },
     ui.tab { bind = "m_CoachBtn" .. suffix, on = "OnClickCoachBtn", key = "SportTabCoach", icon = "📋" },
   }
 end

@@ -123,6 +123,12 @@ void GameTest::Hold(std::string_view path, double seconds) {
   Game().Hold(path, seconds);
 }
 
+void GameTest::Visit(std::string_view target, std::string_view form) {
+  Game().Look(target);
+  Tap(target);
+  ASSERT_TRUE(WaitForForm(form));
+}
+
 bool GameTest::WaitForForm(std::string_view name) {
   if (!WaitUntil([&] { return IsFormOpen(name); })) return false;
   Wait(kSlideSeconds);

@@ -77,6 +77,9 @@ class GameTest : public testing::Test {
   // Until it is open and has had time to slide in.
   [[nodiscard]] bool WaitForForm(std::string_view name);
 
+  // Looks at something in the venue and taps it, which must open that form.
+  void Visit(std::string_view target, std::string_view form);
+
   // What the first text at or below that object shows.
   static std::string TextOf(std::string_view path);
   // Every text that the player can read now.

@@ -95,7 +95,8 @@ function frames.sheet(spec)
   local band
   if over_half then
     outer.anchor, outer.height, outer.pivot = "lower-center", over_half + hidden, { 0.5, 0 }
-    band = node.build { anchor = "lower-fill", height = outer.height, pivot = outer.pivot, offset = outer.offset,
+    band = node.build { anchor = "lower-fill", height = outer.height, pivot = outer.pivot,
+      offset = outer.offset,
       look = node.take(outer, "look") }
   end
   return finish(layout.stack { name = "Frame", anchor = "fill", justify = "end",

@@ -23,11 +23,9 @@ class ProgressionTest : public GameTest {
   static bool TakesInput() { return EventSystemComponent::Instance()->Active(); }
   static bool CanPress(std::string_view path) { return Ref(FindActive(path))->Require<Selectable>().IsInteractable(); }
 
-  // Taps something in the venue, and waits until its form is open and the camera at rest.
+  // Also waits for the camera to come to rest.
   void Visit(std::string_view target, std::string_view form) {
-    Game().Look(target);
-    Tap(target);
-    ASSERT_TRUE(WaitForForm(form));
+    GameTest::Visit(target, form);
     Settle();
   }
 

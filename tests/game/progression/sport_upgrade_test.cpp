@@ -219,7 +219,7 @@ TEST_F(SportUpgrade, TheFamousAthleteCanBeWonOnlyDuringTheSevenDays) {
   expect_button("Not available", false);
   Saved().SevenActivity.IsOpen = true;
   Saved().SevenActivity.FirstDay -= 6;
-  expect_button("Win him", true);
+  expect_button("Win her", true);
   Saved().SevenActivity.FirstDay -= 1;
   expect_button("Not available", false);
   Saved().Famouses.Famouses.push_back({SportNumber(SportEnum::Arrow)});

@@ -40,12 +40,6 @@ class RoadTest : public GameTest {
     customer->SetDestination(position);
     return customer;
   }
-
-  void Visit(std::string_view facility, std::string_view form) {
-    Game().Look(facility);
-    Tap(facility);
-    ASSERT_TRUE(WaitForForm(form));
-  }
 };
 
 }  // namespace fh

@@ -1,5 +1,5 @@
--- The office: a clubhouse with a portico and a clock tower, on a terrace. It is built facing +z, and turned to
--- face the entrance.
+-- The office: a clubhouse with a portico and a clock tower, on a terrace. It is built facing +z, and turned
+-- to face the entrance.
 
 local c, s, props = require "Kit.palette", require "Kit.shapes", require "Kit.props"
 local plan = require "Kit.plan"
@@ -38,7 +38,9 @@ local column = { color = TRIM,
 local portico = { pos = { 0, FLOOR, FRONT },
   s.at({ 0, 0, 0 }, props.door { size = { 1.5, 2.2 }, color = c.maroon, frame = c.gold }),
   s.at({ 0, -FLOOR, 0 }, window(2)),
-  s.row(4, { -1.75, 1.3 }, { 1.75, 1.3 }, function(i) return s.at({ ({ 0, -0.3, 0.3, 0 })[i], 0 }, column) end),
+  s.row(4, { -1.75, 1.3 }, { 1.75, 1.3 }, function(i)
+    return s.at({ ({ 0, -0.3, 0.3, 0 })[i], 0 }, column)
+  end),
   s.box { pos = { 0, 4.1, 0.75 }, size = { 4.2, 0.45, 1.7 }, color = TRIM },
   { pos = { 0, 4.55, 0 }, rot = { 0, 90, 0 },
     props.roof { size = { 3.1, 4 }, style = "gable", height = 1.3, color = ROOF, wall = WALL } },
@@ -48,7 +50,8 @@ local portico = { pos = { 0, FLOOR, FRONT },
 local clock = { pos = { 0, 1.95, 0.96 }, rot = { 90, 0, 0 }, shadow = false,
   s.cylinder { radius = 0.72, height = 0.06, sides = 16, color = c.gold },
   s.disc { pos = { 0, 0.08, 0 }, radius = 0.58, sides = 16, color = c.white, glow = true },
-  s.polyline { pos = { 0, 0.1, 0 }, points = { { 0, -0.46 }, { 0, 0 }, { -0.3, 0.12 } }, width = 0.09, color = c.navy },
+  s.polyline { pos = { 0, 0.1, 0 }, points = { { 0, -0.46 }, { 0, 0 }, { -0.3, 0.12 } }, width = 0.09,
+    color = c.navy },
 }
 
 local tower = { pos = { 0, HEIGHT + 0.5, MIDDLE }, shadow = false,
@@ -61,7 +64,8 @@ local tower = { pos = { 0, HEIGHT + 0.5, MIDDLE }, shadow = false,
 }
 
 local steps = s.times(2, function(i)
-  return s.box { pos = { 0, FRONT + 0.6 }, size = { 5.4 - 0.5 * i, FLOOR * i / 2, 3.6 - 0.6 * i }, color = c.kerb,
+  return s.box { pos = { 0, FRONT + 0.6 }, size = { 5.4 - 0.5 * i, FLOOR * i / 2, 3.6 - 0.6 * i },
+    color = c.kerb,
     shadow = false }
 end)
 

@@ -15,24 +15,27 @@ end
 
 -- A figure on a pill, whose colour the game may change.
 local function reading(background, text)
-  return ui.stack { bind = background, look = ui.looks.pill "blue", height = 46, min_width = 130, padding = { 16, 0, 16, 2 },
+  return ui.stack { bind = background, look = ui.looks.pill "blue", height = 46, min_width = 130,
+    padding = { 16, 0, 16, 2 },
     ui.light { bind = text, size = 27 } }
 end
 
--- Building ----------------------------------------------------------------------------------------------------
+-- Building --------------------------------------------------------------------------------------------------
 
 local build_row = ui.card_row { name = "Row", components = with "AdministrationBuildItem", height = 148,
   ui.node { bind = "highlight", anchor = "fill", look = ui.looks.marked "orange" },
   ui.tile { size = 108, tone = "blue", image = { bind = "m_SportImg" } },
   heading { bind = "m_SportText", size = 36, width = 0, grow = 1 },
-  ui.purchase_button { bind = "m_BuildBtn", on = "OnClickBuildBtn", key = "BuildSport", width = 240, height = 104 },
+  ui.purchase_button { bind = "m_BuildBtn", on = "OnClickBuildBtn", key = "BuildSport", width = 240,
+    height = 104 },
   ui.row { bind = "m_BuildedImg", width = 240, justify = "center", gap = 8,
     ui.icon { "check", size = 52 },
     ui.heading { key = "SportBuilt", color = "good" },
   },
   ui.panel_row { bind = "m_ConditionImg", width = 240, height = 96, gap = 6, padding = { 12, 4 },
     ui.icon { "🔒", size = 44 },
-    ui.small { bind = "m_ConditionText", color = "ink", width = 0, grow = 1, wrap = true, lines = 3, size = 22 },
+    ui.small { bind = "m_ConditionText", color = "ink", width = 0, grow = 1, wrap = true, lines = 3,
+      size = 22 },
   },
 }
 
@@ -40,7 +43,7 @@ local build = page("m_BuildPanel", "AdministrationBuildPanel", {
   ui.scroll { bind = "m_BuildScrollRect", grow = 1, gap = 12, build_row },
 })
 
--- Marketing ---------------------------------------------------------------------------------------------------
+-- Marketing -------------------------------------------------------------------------------------------------
 
 local brand = ui.card {
   ui.row {
@@ -55,8 +58,10 @@ local brand = ui.card {
         reading("m_VolumeSpeedImg", "m_BronSpeedText"),
       },
     },
-    ui.hold_button { bind = "m_UpgradeBrandBtn", on = "OnClickUpgradeButton", key = "Upgrade", width = 228, height = 108 },
-    ui.icon { bind = "m_marketingTip", sprite = { { ui.sprites.next, rot = -90 } }, size = 84, anchor = "center",
+    ui.hold_button { bind = "m_UpgradeBrandBtn", on = "OnClickUpgradeButton", key = "Upgrade",
+      width = 228, height = 108 },
+    ui.icon { bind = "m_marketingTip", sprite = { { ui.sprites.next, rot = -90 } }, size = 84,
+      anchor = "center",
       active = false },
   },
 }
@@ -92,21 +97,23 @@ local campaign = ui.card_row {
     },
     ui.bar { bind = "m_ActivityTime", height = 44, tone = "orange", label = { bind = "m_ActivityTimeText" } },
   },
-  ui.upgrade_button { bind = "m_MarketingActivity", on = "OnClickSubscribeActivityBtn", key = "MarketingStart",
+  ui.upgrade_button { bind = "m_MarketingActivity", on = "OnClickSubscribeActivityBtn",
+    key = "MarketingStart",
     sold_out = "MarketingRunning", width = 212, min_width = 212, height = 108 },
 }
 
 local marketing = page("m_MarketingPanel", "AdministrationMarketingPanel", {
   brand,
   ui.panel { grow = 1, padding = 16,
-    ui.column { gap = 2, ui.heading "MarketingCampaigns", ui.small { key = "MarketingCampaignsInfo", color = "ink" } },
+    ui.column { gap = 2, ui.heading "MarketingCampaigns", ui.small { key = "MarketingCampaignsInfo",
+      color = "ink" } },
     activity_pair(1),
     activity_pair(3),
     campaign,
   },
 })
 
--- Statistics --------------------------------------------------------------------------------------------------
+-- Statistics ------------------------------------------------------------------------------------------------
 
 local function total(key, value)
   return ui.panel { width = 0, grow = 1, gap = 4, padding = { 8, 10, 8, 12 },
