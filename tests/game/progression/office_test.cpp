@@ -59,8 +59,9 @@ TEST_F(Office, BuildingPaysClosesTheFormAndFliesToTheNewSport) {
   EXPECT_EQ(Flat(Rig().CameraOffset()), Flat(Sports().GetSport(SportEnum::Basketball)->Center()));
   EXPECT_TRUE(Saved().Common.GetSportForeverSetting(SportEnum::Basketball).isFirstBuild);
   EXPECT_THAT(Milestones(), ElementsAre("ke2wum"));
-  EXPECT_THAT(AnalyticsEvents("gym_build"),
-              ElementsAre(R"({"gym_name":"Basketball","birth_lev":"0","online_day_num":"1","last_sport_lv":"33"})"));
+  EXPECT_THAT(
+      AnalyticsEvents("gym_build"),
+      ElementsAre(R"({"gym_name":"Basketball","birth_lev":"0","online_day_num":"1","last_sport_lv":"33"})"));
 }
 
 TEST_F(Office, DuringATutorialNeitherBuildingNorGoingToASportLeavesTheForm) {

@@ -21,7 +21,9 @@ class ProgressionTest : public GameTest {
   static CameraActionMgr& Rig() { return *CameraActionMgr::Instance(); }
   static double& Gold() { return Saved().Common.goldcoin; }
   static bool TakesInput() { return EventSystemComponent::Instance()->Active(); }
-  static bool CanPress(std::string_view path) { return Ref(FindActive(path))->Require<Selectable>().IsInteractable(); }
+  static bool CanPress(std::string_view path) {
+    return Ref(FindActive(path))->Require<Selectable>().IsInteractable();
+  }
 
   // Also waits for the camera to come to rest.
   void Visit(std::string_view target, std::string_view form) {

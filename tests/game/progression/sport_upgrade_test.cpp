@@ -80,7 +80,8 @@ TEST_F(SportUpgrade, NothingIsSoldAtOrBeyondTheEndOfATable) {
     Saved().Arrow.m_SportNum = tables.GetSportEquipmentMaxNum(SportEnum::Arrow) + beyond;
     Saved().Arrow.m_TimeLv = tables.GetTotalTimeLv(SportEnum::Arrow) + beyond;
     Saved().ArrowCoach.m_ProfitImproveLv = last_coach + beyond;
-    EXPECT_FALSE(archery.BuyLevel() || archery.BuyPlace() || archery.BuyTimeLevel() || archery.BuyProfitCoach());
+    EXPECT_FALSE(archery.BuyLevel() || archery.BuyPlace() || archery.BuyTimeLevel() ||
+                 archery.BuyProfitCoach());
     Wait(0.6);
     EXPECT_EQ(TextOf("m_UpgradeNumBtn/m_DisableText"), "MAX");
     EXPECT_EQ(TextOf("m_UpgradeTimeBtn/m_DisableText"), "MAX");
@@ -182,7 +183,8 @@ TEST_F(SportUpgrade, CoachesCostDiamondsMultiplyTheProfitAndSurviveACrash) {
   EXPECT_THAT(AnalyticsEvents("gym_coach"),
               ElementsAre(R"({"gym_name":"Arrow","coach_pos":"profit","coach_lev":"1"})",
                           R"({"gym_name":"Arrow","coach_pos":"time","coach_lev":"1"})"));
-  EXPECT_EQ(AnalyticsEvents("gt_cost_item").back(), R"({"method":"coach_time","item_num":"100","item_left":"105"})");
+  EXPECT_EQ(AnalyticsEvents("gt_cost_item").back(),
+            R"({"method":"coach_time","item_num":"100","item_left":"105"})");
 
   Step();
   Kill();
