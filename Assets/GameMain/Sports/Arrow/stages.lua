@@ -11,6 +11,8 @@ local range, inside = sport.range, sport.inside
 local deck, field = range.deck, range.field
 local LANES = #sport.places
 local BACKSTOP = -8.6
+-- The yaw at which a flag shows the camera its sunlit side.
+local WIND = -105
 
 -- `planks` and `grass` are colours that alternate, and `lines` is that of the markings.
 local function ground(look)
@@ -40,7 +42,7 @@ local function at_back(x, z, shapes) return s.at({ x, z }, shapes, 90) end
 
 -- The flags that mark the distances on either side of the field.
 local function distance_flags(color)
-  return s.row(4, { -5, field.z1 + 0.3 }, { 3, field.z1 + 0.3 }, props.pennant { color = color, height = 1.2 }, 180)
+  return s.row(4, { -5, field.z1 + 0.3 }, { 3, field.z1 + 0.3 }, props.pennant { color = color, height = 1.2 }, WIND)
 end
 
 local function meadow()
@@ -73,7 +75,7 @@ local function club()
     at_back(BACKSTOP, 0, fence),
     at_back(-11.2, -4.6, props.house { size = { 7, 3.3, 3.2 }, color = c.cream, roof = c.darkLeaf, door = c.red }),
     s.at({ -11.3, 6.8 }, props.tree()), s.at({ -11.3, 2.4 }, props.round_tree { fruit = c.red }),
-    s.row(2, { BACKSTOP, -8.9 }, { BACKSTOP, 8.9 }, props.flag { color = c.green }, 180),
+    s.row(2, { BACKSTOP, -8.9 }, { BACKSTOP, 8.9 }, props.flag { color = c.green }, WIND),
   }
 end
 
@@ -97,7 +99,7 @@ local function tournament()
     ground { verge = c.paving, grass = { c.turf, c.mix(c.turf, c.lawn, 0.4) }, lines = c.white, edge = c.navy,
       planks = { c.sky, c.tint(c.sky, 0.14) } },
     at_back(-10.8, 0, hall),
-    s.row(2, { -11.5, 5.2, -6 }, { -11.5, 5.2, 6 }, props.flag { color = c.blue, height = 2.8 }, 180),
+    s.row(2, { -11.5, 5.2, -6 }, { -11.5, 5.2, 6 }, props.flag { color = c.blue, height = 2.8 }, WIND),
     s.at({ -7.4, -9.6 }, props.floodlight { height = 7 }, 50),
   }
 end

@@ -61,7 +61,7 @@ local tiers = {
   },
   {
     { at = { -1.2, SIDELINE }, scorers_table() },
-    { at = { 6.2, -8.4 }, props.flag { color = c.orange } },
+    { at = { 6.4, -8.4 }, facing = 75, props.flag { color = c.orange } },
   },
   {
     { at = DOCK, driven = true, s.disc { pos = { 0, 0.03, 0 }, radius = 0.85, sides = 10, color = c.cyan, glow = true },
