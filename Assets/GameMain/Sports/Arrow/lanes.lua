@@ -55,7 +55,7 @@ function lanes.tournament()
 end
 
 function lanes.empty()
-  return s.model { pos = { 0, 0, 0 }, { pos = BUTT, rot = { 0, 82, 0 }, ground = 0, shadow = "hull",
+  return s.model { { pos = BUTT, rot = { 0, 82, 0 }, ground = 0, shadow = "hull",
     s.box { size = { 1.1, 0.5, 0.8 }, taper = 0.8, color = c.silver, top = c.white },
     s.box { size = { 0.14, 0.52, 0.84 }, taper = { 1, 0.8 }, color = c.darkWood } } }
 end

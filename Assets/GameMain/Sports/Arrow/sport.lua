@@ -32,6 +32,13 @@ for id, lane in ipairs(LANE_ORDER) do
   if id > 1 then table.insert(shadows, s.instance(ghost, { name = tostring(id - 1), pos = at, active = false })) end
 end
 
+-- The strip along the fence where the decorations stand, and a line between neighbouring lanes, so that
+-- whoever comes or goes keeps behind the archers.
+local obstacles = { plan.area(8.9, 10.4, 2.4, 9.6) }
+for z = range.field.z0, range.field.z1 + 0.1, range.lanePitch do
+  table.insert(obstacles, { { range.deck.x0, z }, { range.shootingLine + 0.9, z } })
+end
+
 local function pointer()
   local function arrow(grow, lift, color)
     local shaft, head = 0.45 + grow, 1.1 + grow * 2.2
@@ -52,8 +59,7 @@ return sports.declare {
   doors = { enter = -0.2, exit = -6.4 },
   places = places,
   walkable = { range.deck },
-  -- The strip along the fence where the decorations stand.
-  obstacles = { plan.area(8.9, 10.4, 2.4, 9.6) },
+  obstacles = obstacles,
   water = { at = { 8.2, range.deckHeight, -9.1 }, facing = 0 },
   stands = { { at = { -0.6, -8.5 }, width = 7.4, rows = 2, spectators = 3 } },
   rests = { { 8.6, range.deckHeight, -3.3 }, { 7.6, range.deckHeight, 7.6 }, { 7.8, range.deckHeight, 3.4 } },

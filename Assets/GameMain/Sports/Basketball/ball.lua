@@ -4,7 +4,7 @@ local c = require "Kit.palette"
 local s = require "Kit.shapes"
 local sport = require "GameMain.Sports.Basketball.sport"
 
-local ball = { radius = 0.22 }
+local ball = { radius = 0.27 }
 
 local LEATHER, SEAMS = 1, 2
 
@@ -21,7 +21,7 @@ function ball.shapes(radius, leather, seams, sides)
 end
 
 ball.model = ball.shapes(ball.radius, { slot = LEATHER }, { slot = SEAMS })
-ball.materials = { { palette = { c.orange, c.darkWood } }, { palette = { c.mix(c.orange, c.red, 0.35), c.cream } } }
+ball.materials = { { palette = { c.orange, c.darkWood } }, { palette = { c.mix(c.orange, c.red, 0.7), c.black } } }
 
 function ball.skin(number) return sport:skin(ball.materials[number]) end
 

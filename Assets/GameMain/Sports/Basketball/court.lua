@@ -47,8 +47,8 @@ end
 function parts.hoops(look)
   local rim, behind = court.rimHeight, court.width / 2 + 0.5 - court.reach
   local function outline(width, height, y)
-    return s.frame { pos = { 0, y + height / 2, -0.44 }, rot = { 90, 0, 0 }, size = { width, height }, width = 0.09,
-      color = look.trim, shadow = false }
+    return s.at({ 0, y + height / 2, -0.5 }, s.mirror_z(s.frame { pos = { 0, 0, 0.06 }, rot = { 90, 0, 0 },
+      size = { width, height }, width = 0.1, color = look.trim, shadow = false }))
   end
   local hoop = {
     s.tube { radius = look.pad and 0.16 or 0.1, sides = 5, color = look.post,

@@ -1,6 +1,5 @@
 -- What the court gains between its stages, on its near side and by the fence.
 
-local ball = require "GameMain.Sports.Basketball.ball"
 local c = require "Kit.palette"
 local effects = require "Kit.effects"
 local fittings = require "Kit.sports.fittings"
@@ -16,7 +15,7 @@ local function ball_rack()
     s.box { pos = { 0, 0.45, 0 }, size = { 2, 0.08, 0.45 }, color = c.silver },
     s.mirror_x(s.box { pos = { 1, 0 }, size = { 0.08, 0.8, 0.5 }, color = c.slate }),
     s.row(4, { -0.72, 0.74, 0 }, { 0.72, 0.74, 0 },
-      s.sphere { radius = ball.radius, sides = 6, rings = 4, smooth = true, color = c.orange }),
+      s.sphere { radius = 0.22, sides = 6, rings = 4, smooth = true, color = c.orange }),
   }
 end
 

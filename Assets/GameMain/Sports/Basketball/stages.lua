@@ -52,6 +52,7 @@ local function street()
   }
 end
 
+local GLASS = c.alpha(c.ice, 0.55)
 local MAPLE = { c.lightWood, c.mix(c.lightWood, c.wood, 0.28), c.mix(c.lightWood, c.wood, 0.12) }
 
 local function floodlights(height)
@@ -64,7 +65,7 @@ local function league()
     fence = { style = "boards", color = c.blue }, stands = { colors = { c.orange, c.gold }, roof = c.orange },
     bounce = along_near_side("boards", nil, 0.8),
     parts.floor { verge = c.paving, around = c.navy, boards = MAPLE, key = c.blue, middle = c.orange },
-    parts.hoops { post = c.white, board = c.ice, trim = c.red, pad = c.blue },
+    parts.hoops { post = c.white, board = GLASS, trim = c.red, pad = c.blue },
     behind_far_hoop("boards", c.blue, 1.3), floodlights(7.5),
     s.at({ BACK - 0.2, 6.3 }, props.scoreboard { height = 4.4 }, 90),
     s.row(2, { BACK - 0.2, -4.5 }, { BACK - 0.2, -1.5 }, props.banner { color = c.orange, height = 4.6 }, 90),
@@ -98,9 +99,9 @@ local function arena()
     fence = { style = "rope" }, paving = c.kerb,
     stands = { colors = { c.purple, c.gold }, frame = c.white },
     bounce = along_near_side("boards", c.purple, 0.8),
-    parts.floor { verge = c.kerb, around = c.purple, boards = MAPLE, zone = c.mix(c.wood, c.gold, 0.35), key = c.purple,
+    parts.floor { verge = c.kerb, around = c.purple, boards = MAPLE, zone = c.tint(c.purple, 0.55), key = c.purple,
       middle = c.purple, star = c.gold },
-    parts.hoops { post = c.gold, board = c.ice, trim = c.purple, pad = c.red },
+    parts.hoops { post = c.gold, board = GLASS, trim = c.purple, pad = c.red },
     s.at({ BACK - 0.2, 1.6 }, { wall(16, 4.6), s.at({ 0, 4.5, 0.3 }, screen) }, 90),
     s.at({ court.x, STANDS_BACK - 0.35 }, { wall(16, 5.8), pennants }),
     s.at({ -11.2, -8.2 }, {

@@ -1,0 +1,108 @@
+#include <limits>
+
+#include "framework/events/event_component.h"
+#include "game/sports/group/base_multi_sport.h"
+#include "game/sports/sport_events.h"
+#include "game/sports/sports_test.h"
+
+namespace fh {
+namespace {
+
+using Stage = MultiSportDetailedStage;
+using testing::ElementsAre;
+constexpr SportEnum kBasketball = SportEnum::Basketball;
+
+class Basketball : public SportsTest {
+ protected:
+  static BaseMultiSport& Court() { return static_cast<BaseMultiSport&>(Sport(kBasketball)); }
+
+  void StartWithQueue(int places, int waiting) {
+    StartWithBasketball(places);
+    GameEntry::Event().Subscribe<MultiSportStageChangeEventArgs>(
+        &Sports(), [this](const auto& args) { stages.push_back(args.Stage); });
+    for (int count = 0; count < waiting; ++count) Send(kBasketball);
+  }
+  [[nodiscard]] bool WaitFor(Stage stage) {
+    return WaitUntil([&] { return !stages.empty() && stages.back() == stage; }, 60);
+  }
+
+  std::vector<Stage> stages;
+};
+
+TEST_F(Basketball, AGameTakesAsManyAsThereArePlacesAndTheRestPlayTheNext) {
+  StartWithQueue(5, 8);
+  ASSERT_TRUE(WaitFor(Stage::Show));
+  EXPECT_TRUE(IsShown("BasketballShow5"));
+  EXPECT_EQ(Court().LineUpPoint().LineUpNum(), 3);
+
+  const double one = Sports().GetOneProfit(kBasketball);
+  EXPECT_NEAR(NextPayment(kBasketball), one * 5, 0.5);
+  ASSERT_TRUE(WaitFor(Stage::End));
+  EXPECT_THAT(stages, ElementsAre(Stage::Prepared, Stage::StartEffect, Stage::Show, Stage::Hide,
+                                  Stage::EndEffect, Stage::End));
+  EXPECT_NEAR(NextPayment(kBasketball), one * 3, 0.5);
+  EXPECT_TRUE(WaitUntil([] { return Customers().NormalCustomer().empty(); }, 120));
+  EXPECT_EQ(Served(kBasketball), 8);
+}
+
+TEST_F(Basketball, TheBoostSkipsTheShowAndTheLifetimeCountStopsAtItsLimit) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  Stored().Common.GetSportForeverSetting(kBasketball).sportedCustomerCount = kMost - 1;
+  StartWithQueue(3, 3);
+  Sports().SetFastExercise();
+  EXPECT_NEAR(NextPayment(kBasketball), Sports().GetOneProfit(kBasketball) * 3, 0.5);
+  ASSERT_TRUE(WaitFor(Stage::End));
+  EXPECT_THAT(stages, ElementsAre(Stage::Prepared, Stage::End));
+  EXPECT_EQ(Served(kBasketball), kMost);
+}
+
+TEST_F(Basketball, AGameWhoseShowCannotBeShownStillPays) {
+  StartWithQueue(2, 2);
+  Edit(Tables().GetSportAnimations(kBasketball, 2)).EntityId = 1;
+  EXPECT_NEAR(NextPayment(kBasketball), Sports().GetOneProfit(kBasketball) * 2, 0.5);
+}
+
+TEST_F(Basketball, TheShowMovesOnlyWhileItIsInView) {
+  StartWithQueue(1, 1);
+  Game().Look("BasketballSport");
+  ASSERT_TRUE(WaitFor(Stage::Show));
+  const auto ball_moves = [this] {
+    const Object& ball = *FindActive("BasketballShow1/animationProps");
+    const Vec3 before = ball.Position();
+    Wait(0.3);
+    return ball.Position() != before;
+  };
+  EXPECT_TRUE(ball_moves());
+  Game().Look("SpawnSouth", 90);
+  EXPECT_FALSE(ball_moves());
+  Game().Look("BasketballSport");
+  EXPECT_TRUE(ball_moves());
+}
+
+TEST_F(Basketball, TheRobotDoesItsRoundAfterAGameAndIsHomeForTheNext) {
+  Stored().Basketball.m_Lv = 150;
+  StartWithQueue(1, 2);
+  Game().Look("BasketballSport");
+  const Object& robot = *FindActive("Robot/animationedTransform");
+  ASSERT_TRUE(WaitFor(Stage::End));
+  Wait(2);
+  EXPECT_GT(glm::length(robot.LocalPosition()), 2);
+  ASSERT_TRUE(WaitFor(Stage::Prepared));
+  EXPECT_EQ(robot.LocalPosition(), Vec3{});
+  EXPECT_TRUE(IsShown("Robot/effectObj"));
+}
+
+TEST_F(Basketball, ACustomerGoesToTheUnplayedSportWithTheMostRoomAndToTheFirstOfEquals) {
+  StartWithBasketball(1);
+  const Ref<Customer> customer = Standing(JustInside());
+  EXPECT_EQ(Sports().GetLineUpMinSport(*customer)->SportEnum(), SportEnum::Arrow);
+  Send(SportEnum::Arrow);
+  EXPECT_EQ(Sports().GetLineUpMinSport(*customer)->SportEnum(), kBasketball);
+  customer->SportedEnums = {kBasketball};
+  EXPECT_EQ(Sports().GetLineUpMinSport(*customer)->SportEnum(), SportEnum::Arrow);
+  customer->SportedEnums.push_back(SportEnum::Arrow);
+  EXPECT_FALSE(Sports().GetLineUpMinSport(*customer));
+}
+
+}  // namespace
+}  // namespace fh
