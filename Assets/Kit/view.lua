@@ -9,10 +9,11 @@ local view = {
 -- Metres for one unit of a form: a label of size 30 is about a third of a person's height.
 local UNIT = 0.02
 
--- A widget from Kit.ui that floats `height` metres up and faces the camera. Outside the entity group "Canvas" it
--- needs `canvas = true`. Other keys: `name`, `active`, `scale`, and `components` for its own object.
+-- A widget from Kit.ui that floats `height` metres up and faces the camera, as a canvas of its own. Other
+-- keys: `name`, `active`, `scale`, and `components` for its own object.
 function view.billboard(keys)
-  local components = { { "RectTransform", width = 0, height = 0 }, keys.canvas and { "Canvas", inWorld = true } or false }
+  local components = { { "RectTransform", width = 0, height = 0 },
+    { "Canvas", inWorld = true, sortingOrder = 1 } }
   for _, component in ipairs(keys.components or {}) do table.insert(components, component) end
   return { name = keys.name, active = keys.active, pos = { 0, keys.height or 0, 0 },
     { rot = view.rotation, scale = UNIT * (keys.scale or 1), components = components, table.unpack(keys) },

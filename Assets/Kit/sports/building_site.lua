@@ -15,7 +15,8 @@ local function digger()
       s.box { pos = { 0, 0.55, -0.15 }, size = { 1.8, 0.7, 2.2 }, bevel = 0.12 },
       s.box { pos = { 0.25, 1.25, 0.05 }, size = { 1.1, 0.9, 1.2 }, taper = 0.85, color = c.window },
       s.box { pos = { 0.25, 2.15, 0.05 }, size = { 1.15, 0.14, 1.25 } } },
-    s.tube { points = { { -0.55, 1, 0.6 }, { -0.55, 2.9, 2 }, { -0.55, 1.2, 3.4 } }, radius = 0.22, endRadius = 0.14,
+    s.tube { points = { { -0.55, 1, 0.6 }, { -0.55, 2.9, 2 }, { -0.55, 1.2, 3.4 } }, radius = 0.22,
+      endRadius = 0.14,
       sides = 4 },
     s.box { pos = { -0.55, 1.3, 3.4 }, rot = { 200, 0, 0 }, size = { 0.9, 0.7, 0.8 }, taper = { 1, 0.4 },
       color = c.slate, bottom = true },
@@ -31,7 +32,8 @@ local function planks()
   return { shadow = "hull", s.times(3, function(layer)
     local reach = 0.75 - layer * 0.2
     return s.row(5 - layer, { -reach, layer * 0.2 - 0.2, 0 }, { reach, layer * 0.2 - 0.2, 0 }, function(i)
-      return s.box { pos = { 0, (i + layer) % 3 * 0.12 }, size = { 0.33, 0.2, 3.2 }, color = c.wood, top = c.lightWood }
+      return s.box { pos = { 0, (i + layer) % 3 * 0.12 }, size = { 0.33, 0.2, 3.2 }, color = c.wood,
+        top = c.lightWood }
     end)
   end) }
 end
@@ -40,7 +42,8 @@ local function bricks()
   return { shadow = "hull",
     s.box { size = { 1.5, 0.15, 1.5 }, color = c.lightWood },
     s.grid(2, 2, { 0.68, 0.68 }, function(column, row)
-      return s.box { pos = { 0, 0.15, 0 }, size = { 0.62, 1.3 - (column + row) * 0.22, 0.62 }, color = c.brick,
+      return s.box { pos = { 0, 0.15, 0 }, size = { 0.62, 1.3 - (column + row) * 0.22, 0.62 },
+        color = c.brick,
         top = c.coral }
     end) }
 end
@@ -79,10 +82,12 @@ return function(sport)
   local x, z = sport.lot.x1 - 1, sport.lot.z1 - 1
   local sign = { pos = { -x * 0.3, 0, -z * 0.4 }, size = { 5, 4 }, height = 5.4 }
   local site = s.model { name = "Site",
-    s.patch { pos = { 0, -0.02, 0 }, size = { 2 * x + 1, 2 * z + 1 }, corner = 2, color = c.mix(SOIL, c.lawn, 0.35) },
+    s.patch { pos = { 0, -0.02, 0 }, size = { 2 * x + 1, 2 * z + 1 }, corner = 2,
+      color = c.mix(SOIL, c.lawn, 0.35) },
     s.patch { size = { 2 * x - 0.6, 2 * z - 0.6 }, corner = 1.6, color = SOIL },
     s.scatter(9, { 3 - x, 3 - z }, { x - 3, z - 3 },
-      s.polygon { pos = { 0, 0.015, 0 }, outline = s.star(8, 1.5, 1.2, 1.7), color = c.shade(SOIL, 0.04) }, 4),
+      s.polygon { pos = { 0, 0.015, 0 }, outline = s.star(8, 1.5, 1.2, 1.7), color = c.shade(SOIL, 0.04) },
+        4),
     s.scatter(14, { 1 - x, 1 - z }, { x - 1, z - 1 }, props.tuft(), 3),
     staked_out(2 * x, 2 * z), chalk_marks(2 * x - 7, 2 * z - 7),
     s.at({ 3.2 - x, z - 5.5 }, digger(), 160), s.at({ 3, -z + 2.3 }, planks(), 80),
@@ -91,7 +96,8 @@ return function(sport)
     s.at({ x - 2, z - 2.2 }, props.crate(), 20), s.at({ x - 3.2, z - 1.7 }, props.crate { size = 0.7 }),
     s.row(2, { sport.opens * (x - 1.2), -1.4 }, { sport.opens * (x - 1.2), 1.4 }, barrier(), 90),
     s.row(3, { -2, z - 1.4 }, { 2, z - 1.4 }, props.cone()),
-    s.at(sign.pos, props.sign { size = sign.size, height = sign.height, color = c.white, frame = sport.color },
+    s.at(sign.pos, props.sign { size = sign.size, height = sign.height, color = c.white,
+      frame = sport.color },
       fittings.TO_CAMERA),
   }
   local plus = fittings.plus({ sport.origin[1] + x * 0.2, 0, sport.origin[3] + z * 0.2 }, 1.3)

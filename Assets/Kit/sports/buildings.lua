@@ -15,13 +15,16 @@ local ARCH_HEIGHT = 2.9
 
 -- The paving before the fence, with a dot for each place of the queue.
 local function apron(sport, color)
-  local dot = s.disc { pos = { 0, 0.02, 0 }, radius = 0.17, sides = 6, color = c.mix(color, sport.color, 0.45) }
+  local dot = s.disc { pos = { 0, 0.02, 0 }, radius = 0.17, sides = 6,
+    color = c.mix(color, sport.color, 0.45) }
   local function mat(z, paint)
-    return s.patch { pos = { sport.front + sport.opens * 0.6, 0.02, z }, size = { 1.2, layout.DOOR_WIDTH - 0.4 },
+    return s.patch { pos = { sport.front + sport.opens * 0.6, 0.02, z },
+      size = { 1.2, layout.DOOR_WIDTH - 0.4 },
       color = paint }
   end
   return { shadow = false,
-    fittings.bands(sport.apron, 0, math.floor(sport.apron.depth / 1.5), "z", { color, c.shade(color, 0.035) }),
+    fittings.bands(sport.apron, 0, math.floor(sport.apron.depth / 1.5), "z",
+      { color, c.shade(color, 0.035) }),
     s.row(sport.queue.length, sport.queue.head, sport.queue.tail, dot),
     mat(sport.doors.enter, sport.color), mat(sport.doors.exit, c.shade(color, 0.15)),
   }
@@ -33,7 +36,8 @@ local function arch(sport, color)
   return s.at({ sport.front, sport.doors.enter }, {
     s.mirror_x(s.box { pos = { half + 0.1, 0 }, size = { 0.26, ARCH_HEIGHT, 0.26 }, color = color }),
     s.box { pos = { 0, ARCH_HEIGHT, 0 }, size = { half * 2 + 0.9, 0.26, 0.4 }, color = sport.color },
-    s.cylinder { pos = { 0, ARCH_HEIGHT + 0.7, 0 }, rot = { 90, 0, 0 }, radius = 0.8, height = 0.46, center = true,
+    s.cylinder { pos = { 0, ARCH_HEIGHT + 0.7, 0 }, rot = { 90, 0, 0 }, radius = 0.8, height = 0.46,
+      center = true,
       sides = 12, color = sport.color, bottom = true },
     s.at({ 0, ARCH_HEIGHT + 0.7, 0 }, fittings.roundel(0.68, c.white, 0.245)),
   }, 90)
@@ -41,24 +45,26 @@ end
 
 local function dispenser(sport)
   local water = sport.water
-  return { name = "WaterDispenser", components = { { "WaterDispenser", sportEnum = sport.number, customerPoint = "." } },
+  return { name = "WaterDispenser",
+    components = { { "WaterDispenser", sportEnum = sport.number, customerPoint = "." } },
     pos = layout.before(water, { 0, 0, DRINKER_DISTANCE }), rot = { 0, (water.facing or 0) + 180, 0 } }
 end
 
 local function stands(sport, look)
   return s.times(#(sport.stands or {}), function(i)
     local declared = sport.stands[i]
-    local options = { width = declared.width, rows = declared.rows + (look.more_rows or 0), color = look.color,
+    local options = { width = declared.width, rows = declared.rows + (look.more_rows or 0),
+      color = look.color,
       colors = look.colors, frame = look.frame, roof = look.roof }
     return s.at(declared.at, (look.colors and props.stands or props.bleachers)(options), declared.facing)
   end)
 end
 
--- A stage's building: the shapes listed, and with them the apron, the front fence and its arch, the stands and
--- the water dispenser, so that those always match the declaration. The ground behind the fence is yours.
+-- A stage's building: the shapes listed, and with them the apron, the front fence and its arch, the stands
+-- and the water dispenser, so that those always match the declaration. The ground behind the fence is yours.
 --   fence      { style, color, height } as props.fence takes them; `posts` is the colour of the arch
 --   paving     the colour of the apron
---   stands     { color } for benches, or { colors, frame, roof } for seats; `more_rows` adds empty ones behind
+--   stands     { color } for benches, or { colors, frame, roof } for seats; `more_rows` adds empty rows
 --   bounce     shapes that spring up to 2.5 times their height when a level is bought: something low
 --   children   more objects
 function Sport:stage(spec)
@@ -97,7 +103,7 @@ local function piece(spec, number)
 end
 
 -- The decoration of a level: the pieces of `tiers[1]` to `tiers[level]`, which pop in one after another. A
--- piece is { at =, facing =, shapes..., children = { objects } }; with `driven = true`, its animators are left
+-- piece is { at =, facing =, shapes..., children = { objects } }; with `driven`, its animators are left
 -- to a component of its own. Decorations outlast stages, so they need ground that every stage leaves free.
 function Sport:decoration(tiers, level)
   local lot = { name = "Lot", pos = self.origin }

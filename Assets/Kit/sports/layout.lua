@@ -39,7 +39,8 @@ local function add_seats(seats, stands)
     local row, reach = chair // columns + 1, stands.width / 2 - 0.55
     local x = s.between({ -reach, 0 }, { reach, 0 }, chair % columns / math.max(columns - 1, 1))[1]
     local y, z = row * size.rise + size.seat - poses.seat_height, poses.seat_behind - (row - 0.5) * size.tread
-    table.insert(seats, { pos = layout.before(stands, { x, y, z }), facing = stands.facing or 0, sits = true })
+    table.insert(seats, { pos = layout.before(stands, { x, y, z }), facing = stands.facing or 0,
+      sits = true })
   end
 end
 
@@ -70,7 +71,8 @@ function layout.front_runs(sport)
   local doors, half = sport.doors, layout.DOOR_WIDTH / 2
   local low, high = math.min(doors.enter, doors.exit), math.max(doors.enter, doors.exit)
   local runs = {}
-  for _, run in ipairs { { sport.lot.z0, low - half }, { low + half, high - half }, { high + half, sport.lot.z1 } } do
+  for _, run in ipairs { { sport.lot.z0, low - half }, { low + half, high - half },
+    { high + half, sport.lot.z1 } } do
     if run[2] > run[1] + 0.1 then table.insert(runs, { { sport.front, run[1] }, { sport.front, run[2] } }) end
   end
   return runs

@@ -7,13 +7,14 @@ local Sport = {}
 
 local SHOW_STATE = "play"
 
--- A figure with its four bodies. As an entity by itself it is a single sport's player, whom the game stands on
+-- A figure with its four bodies. By itself it is a single sport's player, whom the game stands on
 -- the place, facing as that does, and plays in the state that the stage table names.
 --   outfits    the kind of kit among the sport's `outfits`; `cloth` is which of them, in a group
 --   kit, states, shadow, actor or pos and rot, carries, children...     as for shows.figure()
 function Sport:figure(spec)
   local figure = { outfit = self.outfits[spec.outfits][spec.cloth or 1],
-    component = { "SportAnimationHuman", kit = spec.outfits, clothType = spec.cloth, animationName = spec.state } }
+    component = { "SportAnimationHuman", kit = spec.outfits, clothType = spec.cloth,
+      animationName = spec.state } }
   for key, value in pairs(spec) do figure[key] = value end
   return shows.figure(figure)
 end
@@ -32,7 +33,7 @@ end
 -- The entity of a group game, `length` seconds long and then again. Actors and balls are in the lot's space.
 --   players    { { actor =, outfits =, cloth =, kit = }, ... }, in the order of the queue; each must begin
 --              where a customer can walk. One with `states` and `state` of its own plays those instead.
---   balls      { { path = a shows.ball, model =, material =, shadow = its size }, ... }. The stage's prop entity
+--   balls      { { path = a shows.ball, model =, material =, shadow = its size }, ... }. The stage's prop
 --              recolours a ball that has a `model` (see skin), and hangs on one that has none (see prop).
 --   components and further objects, listed
 function Sport:show(spec)
@@ -55,7 +56,8 @@ end
 
 -- A prop entity that is the ball: shapes round the origin.
 function Sport:prop(shapes)
-  return s.model { bottom = true, shadow = false, components = { { "BaseballSportProp", handleType = "attach" } },
+  return s.model { bottom = true, shadow = false,
+    components = { { "BaseballSportProp", handleType = "attach" } },
     shapes }
 end
 

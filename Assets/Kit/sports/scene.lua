@@ -70,7 +70,9 @@ end
 
 local function ground(sport)
   local group = { name = "Ground" }
-  local function add(shape, height) table.insert(group, { pos = { 0, height or 0, 0 }, components = { shape } }) end
+  local function add(shape, height)
+    table.insert(group, { pos = { 0, height or 0, 0 }, components = { shape } })
+  end
   local function rectangle(kind, area, more)
     return { kind, center = { area.x, area.z }, size = { area.width + (more or 0), area.depth } }
   end
@@ -90,14 +92,16 @@ end
 local function tap_target(sport)
   return { name = "clickEventer", components = {
     { "SportClickEventer", SportEnum = sport.number },
-    { "BoxCollider", center = { 0, TAP_HEIGHT / 2, 0 }, size = { sport.lot.width, TAP_HEIGHT, sport.lot.depth } },
+    { "BoxCollider", center = { 0, TAP_HEIGHT / 2, 0 },
+      size = { sport.lot.width, TAP_HEIGHT, sport.lot.depth } },
   } }
 end
 
 local function level_up(sport)
   local area = { sport.lot.width * 0.55, 0.5, sport.lot.depth * 0.55 }
   return { name = "upgradeParticleSystem", active = false,
-    effects.stars { pos = { 0, 1, 0 }, area = area, burst = 16, speed = { 5, 9 }, spread = 20, size = { 0.6, 1.1 } },
+    effects.stars { pos = { 0, 1, 0 }, area = area, burst = 16, speed = { 5, 9 }, spread = 20,
+      size = { 0.6, 1.1 } },
     effects.glitter { pos = { 0, 1, 0 }, area = area, loop = false, rate = 0, burst = 22, speed = { 2, 5 },
       size = { 0.5, 1 } },
   }
@@ -107,7 +111,7 @@ local function countdown(sport)
   local at = vector.point(sport.countdown or { 0, 6, 0 })
   local plate = ui.looks.box { color = c.alpha(c.black, 0.72), radius = 100 }
   return { name = "timeText", pos = at, active = false, components = { "SportTimeText" },
-    view.billboard { canvas = true, scale = 1.25,
+    view.billboard { scale = 1.25,
       ui.row { look = plate, anchor = "center", width = 250, height = 54, padding = { 20, 0 }, gap = 8,
         ui.caption { bind = "dText", grow = 1, align = "start" },
         ui.light { bind = "text", color = c.yellow, width = 78, align = "end" },

@@ -86,9 +86,10 @@ void Canvas::CollectGraphics(std::vector<ShownGraphic>& graphics) const {
   Collect(GetObject(), InheritedBy(GetObject()), graphics);
 }
 
+// A root is painted flat in its own plane, so a canvas in the world is one whatever stands above it.
 const Canvas& Canvas::Root() const {
   const Canvas* root = this;
-  for (const Object* above = GetObject().Parent(); above != nullptr; above = above->Parent()) {
+  for (const Object* above = GetObject().Parent(); above && !root->inWorld; above = above->Parent()) {
     if (const Canvas* canvas = CanvasOn(*above)) root = canvas;
   }
   return *root;

@@ -14,6 +14,7 @@
 #include "game/sports/figures/sport_prop.h"
 #include "game/sports/single/base_single_sport_point.h"
 #include "game/sports/single/single_sport_equipment.h"
+#include "game/foundation/tables/asset_rows.h"
 #include "game/sports/sports_test.h"
 #include "game/venue/water/water_dispenser.h"
 

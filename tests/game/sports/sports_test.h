@@ -1,7 +1,12 @@
 // The fixture for tests of the sports, to which only those customers come whom the test sends.
 #pragma once
 
+#include "game/foundation/settings/common_setting.h"
+#include "game/foundation/settings/sport_settings.h"
+#include "game/foundation/tables/data_table_extension.h"
 #include "game/foundation/tables/data_table_mgr_component.h"
+#include "game/foundation/tables/sport_info_rows.h"
+#include "game/foundation/tables/sport_rows.h"
 #include "game/sports/building/base_sport.h"
 #include "game/sports/building/base_sport_line_up_point.h"
 #include "game/sports/manager/sport_mgr_component.h"

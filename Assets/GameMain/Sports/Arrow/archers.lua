@@ -14,7 +14,8 @@ local range, with = sport.range, poses.with
 
 -- Side-on to the target, which lies along +z.
 local stance = with { body = { 0, 62 }, head = { 0, -58 }, legs = { 0, 11, 4 }, aimL = { 0, 0, 1 } }
-local lowered = with(stance, { reachL = { 0.05, 0.9, 0.55 }, aimL = { 0, -0.6, 1, 25 }, armR = { 5, 14, 25 } })
+local lowered = with(stance,
+  { reachL = { 0.05, 0.9, 0.55 }, aimL = { 0, -0.6, 1, 25 }, armR = { 5, 14, 25 } })
 local fetching = with(lowered, { armR = { 150, 30, 110 }, head = { 6, -30 } })
 local nocking = with(lowered, { reachL = { 0.15, 1.02, 0.6 }, aimL = { 0, -0.2, 1, 12 }, head = { 14, -45 },
   reachR = { 0.26, 1.02, 0.18 } })
@@ -29,14 +30,16 @@ local function shoot()
   local length = range.secondsAnArrow
   local gold = { 0, range.targetHeight - range.deckHeight, range.shootingLine - range.targetLine + 0.1 }
   local arrow = shows.ball { at = { 0.2, 1.02, 1.15 }, hidden = true }
-  arrow:show(NOCKED):wait(NOCKED):fly(RAISED, { 0.18, 1.27, 1.2 }):fly(DRAWN, { 0.18, 1.27, 0.9 }):wait(LOOSED)
+  arrow:show(NOCKED):wait(NOCKED):fly(RAISED, { 0.18, 1.27, 1.2 }):fly(DRAWN,
+    { 0.18, 1.27, 0.9 }):wait(LOOSED)
   arrow:fly(HIT, gold, 0.55)
   local flight = arrow:track "Arrow"
   flight.rot = { { LOOSED, { 0, 0, 0 } }, { LOOSED + 0.05, { -9, 0, 0 } }, { HIT, { 11, 0, 0 } } }
   local flash = { path = "Flash", pos = { { 0, gold } },
     scale = { { 0, 0 }, { HIT, 0 }, { HIT + 0.09, 1, "outQuad" }, { length, 0 } } }
   return clips.sequence { length = length, loop = true, tracks = { flight, flash },
-    { 0, lowered }, { 0.4, fetching }, { NOCKED, nocking }, { RAISED, raised }, { DRAWN, drawn }, { LOOSED, drawn },
+    { 0, lowered }, { 0.4, fetching }, { NOCKED, nocking }, { RAISED, raised }, { DRAWN, drawn },
+      { LOOSED, drawn },
     { LOOSED + 0.1, loosed, "outQuad" }, { HIT - 0.1, loosed } }
 end
 
@@ -46,7 +49,8 @@ local function missiles(color)
   return {
     s.model { name = "Arrow", scale = 0, glow = true, bottom = true, gear.arrow(color) },
     s.model { name = "Flash", scale = 0, glow = true, shadow = false,
-      s.polygon { pos = { 0, 0, -0.3 }, rot = { -90, 0, 0 }, outline = s.star(12, 0.75, 0.3), color = c.lamplight } },
+      s.polygon { pos = { 0, 0, -0.3 }, rot = { -90, 0, 0 }, outline = s.star(12, 0.75, 0.3),
+        color = c.lamplight } },
   }
 end
 
@@ -71,15 +75,18 @@ function archers.famous()
   local cape = s.sheet { color = c.red,
     points = { { -0.22, 0.42, -0.2 }, { 0.22, 0.42, -0.2 }, { 0.4, -0.5, -0.42 }, { -0.4, -0.5, -0.42 } } }
   local body = { name = "Body", look = "WhiteWoman", controller = clips.controller { shoot = shot },
-    kit = { hat = "beanie", skirt = true, gear = { heldL = gear.bow { color = c.gold }, head = feather, chest = cape } },
-    outfit = { hair = c.autumn, top = c.darkLeaf, sleeves = "long", trim = c.gold, hat = c.green, bottom = c.green,
+    kit = { hat = "beanie", skirt = true,
+      gear = { heldL = gear.bow { color = c.gold }, head = feather, chest = cape } },
+    outfit = { hair = c.autumn, top = c.darkLeaf, sleeves = "long", trim = c.gold, hat = c.green,
+      bottom = c.green,
       legs = "none", socks = c.darkWood, shoes = c.darkWood },
     table.unpack(missiles(c.gold)) }
   return {
     components = { "NavMeshAgent", { "ArrowFamous", _humanEnum = FAMOUS, animators = { "Body" } } },
     people.body(body),
     effects.glitter { pos = { 0, 1.2, 0 }, rate = 4 },
-    { name = "showEffect", active = false, effects.ring { pos = { 0, 1, 0 } }, effects.puff { pos = { 0, 1, 0 } },
+    { name = "showEffect", active = false, effects.ring { pos = { 0, 1, 0 } },
+      effects.puff { pos = { 0, 1, 0 } },
       effects.confetti { pos = { 0, 1, 0 }, burst = 30, speed = { 5, 9 } } },
   }
 end

@@ -12,16 +12,19 @@ local function on_deck(x, z) return { x, sport.range.deckHeight, z } end
 
 local function bow_rack()
   return { shadow = "hull",
-    s.mirror_x(s.box { pos = { 0.95, 0 }, size = { 0.12, 1.4, 0.5 }, taper = { 1, 0.3 }, color = c.darkWood }),
+    s.mirror_x(s.box { pos = { 0.95, 0 }, size = { 0.12, 1.4, 0.5 }, taper = { 1, 0.3 },
+      color = c.darkWood }),
     s.box { pos = { 0, 1.2, 0 }, size = { 2, 0.1, 0.12 }, color = c.darkWood },
-    s.row(3, { -0.55, 0.78, 0.14 }, { 0.55, 0.78, 0.14 }, function(i) return gear.bow { color = c.festive[i] } end, 90),
+    s.row(3, { -0.55, 0.78, 0.14 }, { 0.55, 0.78, 0.14 },
+      function(i) return gear.bow { color = c.festive[i] } end, 90),
   }
 end
 
 local function arrow_barrel()
   return {
     s.cylinder { radius = 0.3, topRadius = 0.36, height = 0.65, sides = 6, color = c.wood, top = c.darkWood },
-    s.around(3, 0.1, function(i) return { pos = { 0, 0.3, 0 }, rot = { 102, 0, 0 }, gear.arrow(c.festive[i]) } end),
+    s.around(3, 0.1, function(i) return { pos = { 0, 0.3, 0 }, rot = { 102, 0, 0 },
+      gear.arrow(c.festive[i]) } end),
   }
 end
 
@@ -31,7 +34,8 @@ local function windsock()
       endRadius = 0.29 - i * 0.05, sides = 5, color = i % 2 == 1 and c.orange or c.white }
   end)
   local sway = { length = 5, loop = true, { path = ".", rot = { ease = "smooth",
-    { 0, { 8, -50, 0 } }, { 1.4, { 24, -25, 0 } }, { 2.4, { 4, -65, 0 } }, { 3.9, { 16, -35, 0 } }, { 5, { 8, -50, 0 } } } } }
+    { 0, { 8, -50, 0 } }, { 1.4, { 24, -25, 0 } }, { 2.4, { 4, -65, 0 } }, { 3.9, { 16, -35, 0 } },
+      { 5, { 8, -50, 0 } } } } }
   return s.model { name = "Sock", pos = { 0, 3.9, 0 }, shadow = false, bottom = true, sock,
     components = { { "Animator", controller = clips.only(sway) } } }
 end

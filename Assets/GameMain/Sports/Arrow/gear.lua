@@ -21,8 +21,10 @@ function gear.arrow(color, shaft)
   local feathers = s.sheet { color = color, points = {
     { 0, 0, -0.62 }, { 0.13, 0, -0.82 }, { 0.13, 0, -1.02 }, { -0.13, 0, -1.02 }, { -0.13, 0, -0.82 } } }
   return { shadow = false,
-    s.tube { points = { { 0, 0, -0.95 }, { 0, 0, -0.1 } }, radius = 0.032, sides = 3, color = shaft or c.cream },
-    s.cone { pos = { 0, 0, -0.18 }, rot = { 90, 0, 0 }, radius = 0.075, height = 0.2, sides = 3, color = c.slate },
+    s.tube { points = { { 0, 0, -0.95 }, { 0, 0, -0.1 } }, radius = 0.032, sides = 3,
+      color = shaft or c.cream },
+    s.cone { pos = { 0, 0, -0.18 }, rot = { 90, 0, 0 }, radius = 0.075, height = 0.2, sides = 3,
+      color = c.slate },
     feathers, { rot = { 0, 0, 90 }, feathers },
   }
 end
@@ -39,13 +41,15 @@ end
 -- A round boss with its face on z = 0.
 function gear.boss(radius, color)
   return {
-    s.cylinder { pos = { 0, 0, -0.3 }, rot = { 90, 0, 0 }, radius = radius, height = 0.3, sides = 12, color = color },
+    s.cylinder { pos = { 0, 0, -0.3 }, rot = { 90, 0, 0 }, radius = radius, height = 0.3, sides = 12,
+      color = color },
     gear.face(radius * 0.9),
   }
 end
 
 function gear.bale()
-  return s.box { size = { 1.5, 0.7, 0.85 }, taper = 0.93, color = c.mix(c.gold, c.sand), top = c.tint(c.yellow, 0.3) }
+  return s.box { size = { 1.5, 0.7, 0.85 }, taper = 0.93, color = c.mix(c.gold, c.sand),
+    top = c.tint(c.yellow, 0.3) }
 end
 
 return gear

@@ -1,4 +1,4 @@
--- What stands at a lane: its mat, its target and the board that counts the arrows; or a covered heap, until it
+-- At a lane stand its mat, its target and the board that counts the arrows; or a covered heap, until it
 -- is bought. The game puts each where the archer stands, unturned.
 
 local c = require "Kit.palette"
@@ -22,17 +22,20 @@ end
 local function lane(name, color, target)
   local board = s.box { pos = { 0, BOARD_HEIGHT - 0.38, BOARD_BEHIND - 0.06 }, size = { 1.15, 0.76, 0.12 },
     color = color, s.panel { pos = { 0, 0.07, 0.075 }, size = { 1, 0.62 }, color = c.black } }
-  return s.model { name = name, mat(color), { pos = BUTT, rot = { 0, 90, 0 }, ground = 0, shadow = "hull", target, board } }
+  return s.model { name = name, mat(color),
+    { pos = BUTT, rot = { 0, 90, 0 }, ground = 0, shadow = "hull", target, board } }
 end
 
 local function score()
   return { pos = BUTT, rot = { 0, 90, 0 },
     fittings.lettering { pos = { 0, BOARD_HEIGHT, BOARD_BEHIND + 0.04 },
-      ui.number { bind = "m_Score", text = "00", color = c.yellow, anchor = "center", width = 60, height = 44 } } }
+      ui.number { bind = "m_Score", text = "00", color = c.yellow, anchor = "center", width = 60,
+        height = 44 } } }
 end
 
 local function easel(color)
-  return s.mirror_x(s.tube { points = { { 0.65, 0, 0 }, { 0.35, 2.3, -0.42 }, { 0.5, 0, -1 } }, radius = 0.08, sides = 3,
+  return s.mirror_x(s.tube { points = { { 0.65, 0, 0 }, { 0.35, 2.3, -0.42 }, { 0.5, 0, -1 } }, radius = 0.08,
+    sides = 3,
     color = color })
 end
 

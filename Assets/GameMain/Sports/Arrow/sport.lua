@@ -29,7 +29,9 @@ local ghost = s.model { shadow = false, glow = true,
 for id, lane in ipairs(LANE_ORDER) do
   local at = { range.shootingLine, range.deckHeight, lane * range.lanePitch }
   places[id] = { at = at, facing = -90, fields = { ArrowOnceTime = range.secondsAnArrow } }
-  if id > 1 then table.insert(shadows, s.instance(ghost, { name = tostring(id - 1), pos = at, active = false })) end
+  if id > 1 then
+    table.insert(shadows, s.instance(ghost, { name = tostring(id - 1), pos = at, active = false }))
+  end
 end
 
 -- The strip along the fence where the decorations stand, and a line between neighbouring lanes, so that
@@ -42,7 +44,8 @@ end
 local function pointer()
   local function arrow(grow, lift, color)
     local shaft, head = 0.45 + grow, 1.1 + grow * 2.2
-    return s.polygon { pos = { 0, lift, 0 }, color = color, outline = { { 0, grow * 1.5 }, { -head, -1.3 - grow },
+    return s.polygon { pos = { 0, lift, 0 }, color = color,
+      outline = { { 0, grow * 1.5 }, { -head, -1.3 - grow },
       { -shaft, -1.3 - grow }, { -shaft, -2.7 - grow }, { shaft, -2.7 - grow }, { shaft, -1.3 - grow },
       { head, -1.3 - grow } } }
   end
@@ -51,7 +54,8 @@ local function pointer()
 end
 
 local function outfit(top, trim, bottom)
-  return { top = top, trim = trim, hat = trim, bottom = bottom, legs = "long", gear = top, shoes = c.darkWood }
+  return { top = top, trim = trim, hat = trim, bottom = bottom, legs = "long", gear = top,
+    shoes = c.darkWood }
 end
 
 return sports.declare {
@@ -64,7 +68,8 @@ return sports.declare {
   stands = { { at = { -0.6, -8.5 }, width = 7.4, rows = 2, spectators = 3 } },
   rests = { { 8.6, range.deckHeight, -3.3 }, { 7.6, range.deckHeight, 7.6 }, { 7.8, range.deckHeight, 3.4 } },
   outfits = {
-    arrow = { outfit(c.red, c.white, c.white), outfit(c.blue, c.yellow, c.white), outfit(c.white, c.red, c.navy),
+    arrow = { outfit(c.red, c.white, c.white), outfit(c.blue, c.yellow, c.white),
+      outfit(c.white, c.red, c.navy),
       outfit(c.purple, c.white, c.charcoal) },
   },
   scene = { tag = "ArrowVenue", pointer(), { name = "SportPosPlus", fittings.plus(nil, 0.55), shadows } },

@@ -17,23 +17,27 @@ local WIND = -105
 -- `planks` and `grass` are colours that alternate, and `lines` is that of the markings.
 local function ground(look)
   local function step(z)
-    return s.box { pos = { sport.front + 0.25, z }, size = { 0.5, range.deckHeight / 2, 2 }, color = look.planks[1] }
+    return s.box { pos = { sport.front + 0.25, z }, size = { 0.5, range.deckHeight / 2, 2 },
+      color = look.planks[1] }
   end
   local line = s.patch { pos = { field.x, 0.035, 0 }, size = { field.width, 0.08 }, color = look.lines }
   return {
     fittings.floor(inside, -0.01, look.verge),
     fittings.bands(field, 0.01, LANES, "z", look.grass),
     look.lines and s.row(LANES + 1, { 0, field.z0 }, { 0, field.z1 }, line) or false,
-    s.box { pos = deck.center, size = { deck.width, range.deckHeight - 0.015, deck.depth }, color = look.edge },
+    s.box { pos = deck.center, size = { deck.width, range.deckHeight - 0.015, deck.depth },
+      color = look.edge },
     fittings.bands(deck, range.deckHeight, 32, "z", look.planks),
-    s.patch { pos = { deck.x0 + 0.12, range.deckHeight + 0.015, 0 }, size = { 0.24, deck.depth }, color = c.white },
+    s.patch { pos = { deck.x0 + 0.12, range.deckHeight + 0.015, 0 }, size = { 0.24, deck.depth },
+      color = c.white },
     step(sport.doors.enter), step(sport.doors.exit),
   }
 end
 
 -- The side towards the camera stays low.
 local function near_side(style, color)
-  return props.fence { from = { BACKSTOP, inside.z1 - 0.2 }, to = { sport.front, inside.z1 - 0.2 }, style = style,
+  return props.fence { from = { BACKSTOP, inside.z1 - 0.2 }, to = { sport.front, inside.z1 - 0.2 },
+    style = style,
     color = color }
 end
 
@@ -42,7 +46,8 @@ local function at_back(x, z, shapes) return s.at({ x, z }, shapes, 90) end
 
 -- The flags that mark the distances on either side of the field.
 local function distance_flags(color)
-  return s.row(4, { -5, field.z1 + 0.3 }, { 3, field.z1 + 0.3 }, props.pennant { color = color, height = 1.2 }, WIND)
+  return s.row(4, { -5, field.z1 + 0.3 }, { 3, field.z1 + 0.3 },
+    props.pennant { color = color, height = 1.2 }, WIND)
 end
 
 local function meadow()
@@ -58,7 +63,8 @@ local function meadow()
     { shadow = "hull", bales(10, 0.7) },
     near_side "wood",
     s.scatter(16, { -5, -7.5 }, { 4, 7.5 }, props.tuft()),
-    s.at({ -11.3, 6.5 }, props.tree()), s.at({ -11.6, 1.5 }, props.pine()), s.at({ -11, -8.3 }, props.tree(), 120),
+    s.at({ -11.3, 6.5 }, props.tree()), s.at({ -11.6, 1.5 }, props.pine()),
+      s.at({ -11, -8.3 }, props.tree(), 120),
     s.at({ -11, -3.6 }, props.tent { size = 3, color = c.green }), s.at({ -10.6, 9.3 }, props.bush()),
   }
 end
@@ -69,11 +75,13 @@ local function club()
   end) }
   return sport:stage {
     fence = { style = "picket", height = 1.3 }, stands = { color = c.green },
-    bounce = { distance_flags(c.red), props.hedge { from = { -6, 9.9 }, to = { 4, 9.9 }, height = 0.6, width = 0.7 } },
+    bounce = { distance_flags(c.red),
+      props.hedge { from = { -6, 9.9 }, to = { 4, 9.9 }, height = 0.6, width = 0.7 } },
     ground { verge = c.grass, grass = { c.lawn, c.grass }, lines = c.cream, edge = c.darkLeaf,
       planks = { c.lightWood, c.mix(c.lightWood, c.wood, 0.3) } },
     at_back(BACKSTOP, 0, fence),
-    at_back(-11.2, -4.6, props.house { size = { 7, 3.3, 3.2 }, color = c.cream, roof = c.darkLeaf, door = c.red }),
+    at_back(-11.2, -4.6, props.house { size = { 7, 3.3, 3.2 }, color = c.cream, roof = c.darkLeaf,
+      door = c.red }),
     s.at({ -11.3, 6.8 }, props.tree()), s.at({ -11.3, 2.4 }, props.round_tree { fruit = c.red }),
     s.row(2, { BACKSTOP, -8.9 }, { BACKSTOP, 8.9 }, props.flag { color = c.green }, WIND),
   }
@@ -87,7 +95,8 @@ end
 local function tournament()
   local hall = { shadow = "hull",
     s.box { size = { 18.4, 4, 3.4 }, color = c.white },
-    s.row(LANES, { -7.2, 0.3, 1.72 }, { 7.2, 0.3, 1.72 }, s.panel { size = { 1.5, 3 }, color = c.navy, fade = c.blue }),
+    s.row(LANES, { -7.2, 0.3, 1.72 }, { 7.2, 0.3, 1.72 },
+      s.panel { size = { 1.5, 3 }, color = c.navy, fade = c.blue }),
     s.at({ 0, 4, 0 }, props.roof { size = { 18.4, 3.4 }, style = "hip", height = 1.5, color = c.red }),
     s.at({ 0, 3.95, 1.7 }, props.awning { width = 18, depth = 1, drop = 0.35, color = c.red }),
     s.at({ 9.21, 1.4, 0 }, props.window(), 90), s.at({ -9.21, 1.4, 0 }, props.window(), -90),
@@ -117,7 +126,8 @@ local function castle()
           { radius, height - 1 }, { radius + 0.3, height - 0.7 }, { radius + 0.3, height } } },
         s.cone { pos = { 0, height, 0 }, radius = radius + 0.55, height = radius * 2, sides = 8, color = roof,
           stripe = c.tint(roof, 0.2) } },
-      s.around(4, radius * 0.94 + 0.04, s.panel { pos = { 0, height - 2.6, 0 }, size = { 0.4, 1 }, color = c.navy }, 0),
+      s.around(4, radius * 0.94 + 0.04,
+        s.panel { pos = { 0, height - 2.6, 0 }, size = { 0.4, 1 }, color = c.navy }, 0),
       s.at({ 0, height + radius * 2 - 0.3, 0 }, props.pennant { color = c.gold, height = 1.4 }, 90),
     }
   end
@@ -137,12 +147,14 @@ local function castle()
     s.at({ 0, 5.1, 1.92 }, giant_target(1.75, c.gold)),
     s.mirror_x(s.at({ 8.9, 0.2 }, tower(1.4, 6.2, c.red))),
   }
-  local carpet = s.patch { pos = { 8, range.deckHeight + 0.015, 0 }, size = { 1.9, deck.depth }, color = c.gold,
+  local carpet = s.patch { pos = { 8, range.deckHeight + 0.015, 0 }, size = { 1.9, deck.depth },
+    color = c.gold,
     s.patch { pos = { 0, 0.012, 0 }, size = { 1.6, deck.depth }, color = c.red } }
   return sport:stage {
     fence = { style = "iron", height = 1.3, posts = STONE }, paving = c.kerb,
     stands = { colors = { c.red, c.gold }, frame = STONE, roof = c.blue },
-    bounce = { distance_flags(c.gold), props.hedge { from = { -6, 9.9 }, to = { 4, 9.9 }, height = 0.7, width = 0.7 } },
+    bounce = { distance_flags(c.gold),
+      props.hedge { from = { -6, 9.9 }, to = { 4, 9.9 }, height = 0.7, width = 0.7 } },
     ground { verge = c.paving, grass = { c.turf, c.mix(c.turf, c.lawn, 0.5) }, lines = c.white, edge = c.gold,
       planks = { c.white, c.mix(c.white, STONE, 0.6) } },
     carpet, at_back(-10.9, 0, walls),

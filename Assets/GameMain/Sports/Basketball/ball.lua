@@ -21,7 +21,8 @@ function ball.shapes(radius, leather, seams, sides)
 end
 
 ball.model = ball.shapes(ball.radius, { slot = LEATHER }, { slot = SEAMS })
-ball.materials = { { palette = { c.orange, c.darkWood } }, { palette = { c.mix(c.orange, c.red, 0.7), c.black } } }
+ball.materials = { { palette = { c.orange, c.darkWood } },
+  { palette = { c.mix(c.orange, c.red, 0.7), c.black } } }
 
 function ball.skin(number) return sport:skin(ball.materials[number]) end
 

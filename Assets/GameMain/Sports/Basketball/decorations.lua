@@ -23,20 +23,23 @@ local function scorers_table()
   return { shadow = "hull",
     s.box { size = { 3, 0.8, 0.7 }, color = c.navy, top = c.white },
     s.at({ 0, 0.12, 0.35 }, { scale = { 0.55, 0.55, 1 }, props.number { value = 24, color = c.coral } }),
-    s.mirror_x(s.box { pos = { 0.9, 0.8, 0 }, size = { 0.5, 0.32, 0.25 }, taper = { 1, 0.2 }, color = c.charcoal }),
+    s.mirror_x(s.box { pos = { 0.9, 0.8, 0 }, size = { 0.5, 0.32, 0.25 }, taper = { 1, 0.2 },
+      color = c.charcoal }),
   }
 end
 
 -- It polishes the near side of the court after each game, and is home before the next players are in.
 local function robot()
   local eye = s.panel { pos = { 0.14, 1.13, 0.29 }, size = { 0.12, 0.16 }, color = c.cyan, glow = true }
-  local body = s.model { name = "animationedTransform", shadow = false, components = { { "BlobShadow", size = 1.3 } },
+  local body = s.model { name = "animationedTransform", shadow = false,
+    components = { { "BlobShadow", size = 1.3 } },
     s.cylinder { radius = 0.6, topRadius = 0.5, height = 0.2, sides = 8, color = c.gold },
     s.lathe { profile = { { 0.46, 0.2 }, { 0.4, 0.7 }, { 0.2, 0.95 } }, sides = 8, color = c.white },
     s.box { pos = { 0, 0.95, 0 }, size = { 0.7, 0.5, 0.52 }, bevel = 0.1, color = c.white },
     s.panel { pos = { 0, 1.06, 0.275 }, size = { 0.5, 0.3 }, color = c.black }, s.mirror_x(eye),
     s.cone { pos = { 0, 1.45, 0 }, radius = 0.07, height = 0.35, sides = 4, color = c.red },
-    s.mirror_x(s.tube { points = { { 0.35, 0.75, 0 }, { 0.6, 0.55, 0.2 }, { 0.3, 0.45, 0.6 } }, radius = 0.07, sides = 3,
+    s.mirror_x(s.tube { points = { { 0.35, 0.75, 0 }, { 0.6, 0.55, 0.2 }, { 0.3, 0.45, 0.6 } }, radius = 0.07,
+      sides = 3,
       color = c.blue }),
     s.box { pos = { 0, 0.75 }, size = { 1.2, 0.45, 0.25 }, taper = { 0.6, 0.5 }, color = c.cyan },
   }
@@ -47,7 +50,8 @@ local function robot()
     track.pos[i], track.rot[i] = { key[1], { key[2], 0, key[3] } }, { key[1], { 0, key[4], 0 } }
   end
   return { name = "Robot", body,
-    { name = "effectObj", active = false, effects.glitter { pos = { 0, 1.2, 0 }, colors = { c.cyan, c.white } } },
+    { name = "effectObj", active = false,
+      effects.glitter { pos = { 0, 1.2, 0 }, colors = { c.cyan, c.white } } },
     components = { { "Animator", controller = { states = { round = { track } } } },
       { "JiqirenBeautifyLogic", animator = ".", animationName = "round" } } }
 end
@@ -63,7 +67,8 @@ local tiers = {
     { at = { 6.4, -8.4 }, facing = 75, props.flag { color = c.orange } },
   },
   {
-    { at = DOCK, driven = true, s.disc { pos = { 0, 0.03, 0 }, radius = 0.85, sides = 10, color = c.cyan, glow = true },
+    { at = DOCK, driven = true,
+      s.disc { pos = { 0, 0.03, 0 }, radius = 0.85, sides = 10, color = c.cyan, glow = true },
       children = { robot() } },
   },
   {

@@ -19,7 +19,8 @@ local DRIBBLING = { armR = { 40, 22, 35 } }
 local dribble = { with(poses.ready, { armR = { 30, 22, 20 } }), with(poses.ready, { armR = { 45, 22, 55 } }) }
 local guard = { with(poses.ready, { arms = { 20, 85, 25 }, shift = { 0.16, 0 } }),
   with(poses.ready, { arms = { 20, 105, 25 }, shift = { -0.16, 0 }, legs = { 18, 14, 30 } }) }
-local call = { with(poses.ready, { armR = { 20, 150, 10 }, lift = 0.08 }), with(poses.ready, { armR = { 20, 120, 30 } }) }
+local call = { with(poses.ready, { armR = { 20, 150, 10 }, lift = 0.08 }),
+  with(poses.ready, { armR = { 20, 120, 30 } }) }
 local gather = with(poses.crouch, { arms = { 60, 12, 90, 22 } })
 local shot = with(poses.leap, { arms = { 140, 6, 25, 12 }, lift = 0.7 })
 local slam = with(shot, { legL = { 70, 5, 90 }, lift = 1.55 })
@@ -76,17 +77,20 @@ end
 -- Each gives the time at which the ball is in the hoop.
 local function jump_shot(path, time, shooter, side)
   local rim = from_hoop(side, 0, 0, court.rimHeight + 0.1)
-  shooter:face(time + 0.25, rim):act(time, { { 0.25, gather }, { 0.55, shot, "outQuad" }, { 0.9, poses.ready, "inQuad" } })
+  shooter:face(time + 0.25, rim):act(time,
+    { { 0.25, gather }, { 0.55, shot, "outQuad" }, { 0.9, poses.ready, "inQuad" } })
   path:carry(time + 0.55, shooter):fly(time + 1.5, rim, 2.1)
   return time + 1.5
 end
 
 local function dunk(path, time, shooter, side)
   local rim = from_hoop(side, 0, 0, court.rimHeight + 0.1)
-  shooter:run(time + 0.9, from_hoop(side, 2, 0.9), { with = DRIBBLING, pose = gather }):face(time + 1.1, rim, 0.1)
+  shooter:run(time + 0.9, from_hoop(side, 2, 0.9), { with = DRIBBLING, pose = gather }):face(time + 1.1, rim,
+    0.1)
   shooter:slide(time + 0.9, time + 1.35, from_hoop(side, 0.55, 0.25))
   shooter:act(time, { { 1.35, slam, "outQuad" }, { 1.75, poses.ready, "inQuad" } })
-  path:dribble(time + 0.9, shooter, DRIBBLE_TOP, ball.radius):carry(time + 1.35, shooter):fly(time + 1.5, rim, 0.15)
+  path:dribble(time + 0.9, shooter, DRIBBLE_TOP, ball.radius):carry(time + 1.35, shooter):fly(time + 1.5, rim,
+    0.15)
   return time + 1.5
 end
 
@@ -97,7 +101,8 @@ local function fetch(path, time, fetcher, side)
   local rest = from_hoop(side, 1.5, -1.3, ball.radius)
   fetcher:run(time + FETCH_SECONDS - 0.15, from_hoop(side, 2, -1.3), { pose = pick_up })
   fetcher:pose(time + FETCH_SECONDS, poses.catch)
-  path:fly(time + 0.45, from_hoop(side, 0, 0, ball.radius), 0.5):bounce(time + FETCH_SECONDS - 0.15, rest, 1, 2)
+  path:fly(time + 0.45, from_hoop(side, 0, 0, ball.radius), 0.5):bounce(time + FETCH_SECONDS - 0.15, rest, 1,
+    2)
   path:fly(time + FETCH_SECONDS, fetcher:hands(time + FETCH_SECONDS))
 end
 
@@ -115,7 +120,9 @@ local function play(path, attack)
   for _, player in ipairs(attack.offence) do fill(player, scored - 0.2, call) end
   fetch(path, scored, attack.fetcher, attack.side)
   for _, player in ipairs(attack.offence) do fill(player, scored + FETCH_SECONDS, cheering, 0.3) end
-  for _, player in ipairs(attack.defence) do fill(player, scored + FETCH_SECONDS, { poses.slump, poses.akimbo }, 0.7) end
+  for _, player in ipairs(attack.defence) do
+    fill(player, scored + FETCH_SECONDS, { poses.slump, poses.akimbo }, 0.7)
+  end
 end
 
 return function(count)
@@ -130,7 +137,8 @@ return function(count)
   local home, away = teams[1], teams[2]
   local second = #away > 0 and away or home
   local path = shows.ball { at = home[1]:where(0, DRIBBLE_TOP) }
-  play(path, { side = -1, offence = home, defence = away, set_by = 1.5, finish = jump_shot, fetcher = second[1] })
+  play(path, { side = -1, offence = home, defence = away, set_by = 1.5, finish = jump_shot,
+    fetcher = second[1] })
   play(path, { side = 1, offence = second, defence = #away > 0 and home or {}, set_by = 8.9, finish = dunk,
     fetcher = home[1] })
   home[1]:run(LENGTH, home[1].pos, { with = DRIBBLING })
