@@ -4,6 +4,7 @@
 #include "engine/templates/templates.h"
 #include "framework/data_tables/data_table_component.h"
 #include "game/foundation/constants.h"
+#include "game/foundation/tables/asset_rows.h"
 #include "game/foundation/utilities/asset_utility.h"
 #include "game/presentation/entities/entity_id.h"
 #include "game/presentation/taps/model_click_groups.h"
@@ -14,7 +15,6 @@
 #include "game/sports/figures/sport_prop.h"
 #include "game/sports/single/base_single_sport_point.h"
 #include "game/sports/single/single_sport_equipment.h"
-#include "game/foundation/tables/asset_rows.h"
 #include "game/sports/sports_test.h"
 #include "game/venue/water/water_dispenser.h"
 
@@ -29,14 +29,8 @@ class EverySport : public SportsTest, public testing::WithParamInterface<SportEn
   void SetUp() override {
     StartQuiet();
     if (!IsShown(Name() + "Sport")) GTEST_SKIP() << "It is not in the scene.";
-    auto& settings = GameEntry::SettingMgr();
-    if (!settings.SportGroup.IsOpened(GetParam())) settings.SportGroup.m_OpenedSports.push_back(GetParam());
-    settings.GetSportSetting(GetParam())->m_Lv = kLastStagesLevel;
-    settings.GetSportSetting(GetParam())->m_SportNum = Places();
-    bool is_built = false;
-    Sports().UpdateAll([&] { is_built = true; });
-    ASSERT_TRUE(WaitUntil([&] { return is_built; }));
-    Sports().AllocSingleSportsHUDMesh();
+    GameEntry::SettingMgr().GetSportSetting(GetParam())->m_Lv = kLastStagesLevel;
+    Build(GetParam(), Places());
   }
 
   static std::string Name() { return std::string(SportName(GetParam())); }
@@ -47,10 +41,11 @@ class EverySport : public SportsTest, public testing::WithParamInterface<SportEn
   }
 
   // Its objects, which are never created. Throws when it has no row or no template.
-  static const Object& EntityOf(int id) {
+  static Object& EntityOf(int id) {
     const DREntity* row = Table<DREntity>().GetDataRow(id);
     if (row == nullptr) throw std::out_of_range(fmt::format("there is no entity {}", id));
-    return Templates::Prototype(AssetUtility::GetEntityAsset(row->GroupName + "/" + row->AssetName));
+    const std::string asset = AssetUtility::GetEntityAsset(row->GroupName + "/" + row->AssetName);
+    return const_cast<Object&>(Templates::Prototype(asset));
   }
 
   static void ExpectWalkable(Vec3 place, const std::string& what) {
@@ -59,7 +54,7 @@ class EverySport : public SportsTest, public testing::WithParamInterface<SportEn
 
   static void ExpectBuilding(const DRSportStage& stage) {
     for (const int id : stage.VenueEntityIds) {
-      const Object& building = EntityOf(id);
+      Object& building = EntityOf(id);
       EXPECT_TRUE(building.GetInChildren<ModelClickGroups>()) << building.Name();
       EXPECT_TRUE(building.GetInChildren<SportUpgradeAnimation>()) << building.Name();
       for (const WaterDispenser* water : building.GetAllInChildren<WaterDispenser>()) {
@@ -71,7 +66,8 @@ class EverySport : public SportsTest, public testing::WithParamInterface<SportEn
 
   static void ExpectPlays(const SportAnimationHuman& figure, HumanEnum look, const std::string& state) {
     const std::string path = figure.GetObject().Path();
-    EXPECT_TRUE(figure.Bodies()[static_cast<int>(look)]->GetAnimator().HasState(state)) << path << ": " << state;
+    EXPECT_TRUE(figure.Bodies()[static_cast<int>(look)]->GetAnimator().HasState(state))
+        << path << ": " << state;
     EXPECT_GE(std::ssize(figure.GetSportMaterials(look)), figure.clothType) << path;
   }
 
@@ -136,7 +132,8 @@ TEST_P(EverySport, ItsQueueWaysAndPlacesCanBeWalkedTo) {
   for (int number = 1; const Ref<BaseSportPoint>& place : sport.SportPoints()) {
     EXPECT_EQ(place->Id(), number++);
     ExpectWalkable(place->CustomerPosition(), fmt::format("place {}", place->Id()));
-    if (const auto duel = place.As<DuelSportPoint>()) ExpectWalkable(duel->ExitCustomerPoint(), "a duel's exit");
+    if (const auto duel = place.As<DuelSportPoint>())
+      ExpectWalkable(duel->ExitCustomerPoint(), "a duel's exit");
   }
 }
 

@@ -1,8 +1,8 @@
-#include "game/progression/cards/card_mgr_component.h"
 #include "game/foundation/settings/second_common_setting.h"
 #include "game/foundation/settings/venue_settings.h"
 #include "game/foundation/tables/content_row.h"
 #include "game/foundation/tables/progression_rows.h"
+#include "game/progression/cards/card_mgr_component.h"
 #include "game/sports/sports_test.h"
 #include "game/venue/gates/gate_mgr_component.h"
 

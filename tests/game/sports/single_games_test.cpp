@@ -2,11 +2,11 @@
 #include "framework/entities/entity_component.h"
 #include "framework/events/event_component.h"
 #include "game/foundation/constants.h"
+#include "game/foundation/settings/goal_settings.h"
+#include "game/foundation/tables/asset_rows.h"
+#include "game/foundation/tables/content_row.h"
 #include "game/presentation/entities/entity_id.h"
 #include "game/sports/sport_events.h"
-#include "game/foundation/settings/goal_settings.h"
-#include "game/foundation/tables/content_row.h"
-#include "game/foundation/tables/asset_rows.h"
 #include "game/sports/sports_test.h"
 #include "game/venue/famous/base_famous.h"
 #include "game/venue/water/water_dispenser.h"
@@ -94,10 +94,10 @@ TEST_F(Archery, TheFamousArcherComesOnceThoughAskedForWhileLoadingAndEarnsHerMul
   Sports().ShowFamous();
   Sports().ShowFamous();
   Step(3);
-  ASSERT_TRUE(IsShown("ArrowFamous"));
-  EXPECT_FALSE(IsShown("ArrowFamous[2]"));
+  EXPECT_EQ(GameEntry::Entity().GetObject().GetAllInChildren<BaseFamous>().size(), 1u);
 
-  const auto& famous = FindActive("ArrowFamous")->Require<BaseFamous>();
+  const Ref<Entity> entity = GameEntry::Entity().GetEntity(Sports().FamousDict.at(kArrow));
+  const auto& famous = entity->GetObject().Require<BaseFamous>();
   const int multiple = Table<DRFamous>().GetDataRow(SportNumber(kArrow))->BuffParameter;
   for (int game = 0; game < 2; ++game) {
     EXPECT_NEAR(NextPayment(kArrow), Sports().GetOneProfit(kArrow) * multiple, 0.5);

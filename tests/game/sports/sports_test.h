@@ -28,10 +28,19 @@ class SportsTest : public RoadTest {
     return const_cast<Row&>(*row);
   }
 
+  // In the running game, since a saved game with several sports would open with customers at them.
+  void Build(SportEnum sport, int places) {
+    auto& settings = GameEntry::SettingMgr();
+    if (!settings.SportGroup.IsOpened(sport)) settings.SportGroup.m_OpenedSports.push_back(sport);
+    settings.GetSportSetting(sport)->m_SportNum = places;
+    bool is_built = false;
+    Sports().UpdateAll([&] { is_built = true; });
+    ASSERT_TRUE(WaitUntil([&] { return is_built; }));
+    Sports().AllocSingleSportsHUDMesh();
+  }
   void StartWithBasketball(int places) {
-    Stored().SportGroup.m_OpenedSports.push_back(SportEnum::Basketball);
-    Stored().Basketball.m_SportNum = places;
     StartQuiet();
+    Build(SportEnum::Basketball, places);
   }
 
   // A customer who has just come to the sport's check point, and has no other sport left to play.

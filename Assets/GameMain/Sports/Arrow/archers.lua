@@ -64,7 +64,8 @@ local archers = {}
 local FAMOUS = 4 -- Among HumanEnum.
 
 function archers.customer()
-  return sport:figure { outfits = "arrow", states = { shoot = shot }, carries = missiles(c.red),
+  return sport:figure { name = "ArrowAnimation", outfits = "arrow", states = { shoot = shot },
+    carries = missiles(c.red),
     kit = { gear = { heldL = gear.bow { color = c.darkWood }, chest = quiver(c.wood) } } }
 end
 
