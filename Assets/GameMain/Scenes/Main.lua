@@ -82,6 +82,8 @@ local managers = { name = "Managers",
 
   -- Goals.
   service "GuideMgrComponent",
+  service "MatchMgrComponent",
+  service "SportTeamMatchMgrComponent",
 
   -- Main screen.
   service "AdsMgr",

@@ -1,5 +1,6 @@
 -- The fields of UISprites: the pictures that forms choose between while the game runs.
 
+local crests = require "Kit.teams.crests"
 local layout = require "Kit.ui.layout"
 local looks = require "Kit.ui.looks"
 local sprites = require "Kit.ui.sprites"
@@ -15,15 +16,6 @@ end
 -- In the order of SportEnum.
 local SPORTS = { "🏹", "🏀", "⚾", "🏊", "🥊", "⚽", "🎾", "⛳", "⛸", "🤺" }
 local COACHES = { "🧔", "👨", "👴", "👩", "🧑", "👱", "👧", "🤵", "👸", "🕵" }
--- In the order of the teams' Index, each with eight logos.
-local TEAM_SPORTS = { "🏀", "⚽", "🎾" }
-local MASCOTS = {
-  "🐻", "🐰", "🐸", "🐵", "🐯", "🦅", "🦁", "🐲",
-  "🐶", "🐷", "🐼", "🐔", "🐺", "🦈", "🦏", "🦖",
-  "🐱", "🐧", "🐨", "🐝", "🦊", "🦉", "🦄", "🦚",
-}
-local SHIELD_TONES = { "blue", "red", "green", "orange", "purple", "teal", "navy", "pink" }
-local SHIELD = { -42, 38, 0, 47, 42, 38, 42, -8, 28, -32, 0, -47, -28, -32, -42, -8 }
 
 -- A landmark, two things beside it, and the ground, for each rebirth level.
 local SETTINGS = {
@@ -31,11 +23,6 @@ local SETTINGS = {
   { "🕌", "🌵", "🐪", "orange" }, { "🏔", "🌲", "⛄", "white" }, { "🏙", "🗼", "🎡", "purple" },
   { "🏰", "🌈", "🎈", "pink" },
 }
-
-local function logo(mascot, index)
-  local tone_name = SHIELD_TONES[(index + index // #SHIELD_TONES) % #SHIELD_TONES + 1]
-  return { { sprites.polygon(SHIELD, ink(tone_name)) }, { mascot, size = 58, at = { 0, 4 } } }
-end
 
 local function diorama(setting)
   return {
@@ -83,9 +70,9 @@ return {
   RebornUnkonowBuilding = diorama { sprites.help, "☁", "☁", "grey" },
   OpenedSwitcher = sprites.switch_on,
   ClosedSwitcher = sprites.switch_off,
-  SportTeamLogos = list(MASCOTS, logo),
-  SportTeamRankIcons = { "🥉", "🥈", "🥇" },
-  SportMathTypeIcons = list(TEAM_SPORTS, function(ball) return sprites.badged("🏆", ball) end),
+  SportTeamLogos = crests.logos,
+  SportTeamRankIcons = crests.ranks,
+  SportMathTypeIcons = crests.cups,
   upgradeIcon = card_icons(),
   -- Qualities count from 1.
   upgradeLv = { stars(1), stars(1), stars(2), stars(3) },

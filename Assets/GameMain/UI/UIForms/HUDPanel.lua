@@ -57,7 +57,30 @@ local offers = edge_column("right", {
   edge { bind = "m_Marrowfield", on = "OnClickMarrowfield", icon = "🎮", key = "HudMoreGames", active = false },
 })
 
+local EVENT_SIZE, EVENT_CAPTION = 96, { size = 20, max_width = 108 }
+
+-- What the timed match's button shows in one of its states.
+local function match_part(name, icon, caption)
+  caption = node.options(caption, node.options({ anchor = "bottom", offset = { 0, -14 } }, EVENT_CAPTION))
+  return ui.stack { bind = name, anchor = "fill", padding = { 0, 0, 0, 6 },
+    ui.icon { icon, motion = "wiggle" },
+    ui.caption(caption),
+  }
+end
+
+local timed_match = ui.stack(ui.pressable { bind = "m_MatchBtn", on = "OnClick", size = EVENT_SIZE,
+  look = looks.disc "pink", active = false, components = { { "HUDMatchButton" } },
+  match_part("entryPart", "🏁", { bind = "entryTime" }),
+  match_part("runningPart", "⏱", { bind = "runningTime" }),
+  match_part("rewardPart", "gold_pile", { key = "Claim" }),
+})
+
 local events = ui.row { name = "Events", justify = "center", gap = 14, padding = { 0, 0, 0, 14 },
+  hud.event_button { bind = "m_SportMatchBtn", on = "OnClickSportMatchBtn", icon = "🏆", tone = "blue",
+    label = node.options({ bind = "matchTime" }, EVENT_CAPTION), components = { { "SportMatchHUDButton" } },
+    dot "noticeImage",
+  },
+  timed_match,
   hud.event_button { bind = "m_InvestorBtn", on = "OnClickInvestorButton", icon = "💰", key = "HudInvestor" },
   hud.event_button { bind = "m_BusBtn", on = "OnClickBusButton", icon = "🚌", key = "HudBus", tone = "teal" },
   hud.event_button { bind = "m_FastExerciseBtn", on = "OnClickFastExerciseBtn", icon = "⚡", key = "HudSpeedUp",

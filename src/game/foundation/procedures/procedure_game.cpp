@@ -28,6 +28,8 @@
 #include "game/venue/busy/busy_mgr_component.h"
 #include "game/venue/customers/customer_mgr_component.h"
 #include "game/venue/gates/gate_mgr_component.h"
+#include "game/goals/match/match_mgr_component.h"
+#include "game/goals/teams/sport_team_match_mgr_component.h"
 
 namespace fh {
 namespace {
@@ -93,13 +95,13 @@ void ProcedureGame::OnEnter() {
   ReportStart();
   Loading::Destroy();
 
-  // The timed match.
+  GameEntry::MatchMgr().StartMatch();
 
   GameEntry::PopFormMgr().StartCheckPopForms();
   GameEntry::NotificationMgr().RefreshNotification(false);
   GameEntry::SettingMgr().AutoSave();
 
-  // The teams' schedule.
+  GameEntry::SportTeamMatchMgr().RefreshSchedule();
   GameEntry::SportsMgr().ShowFamous();
 
   GameMainStopwatch::Stop("游戏设置");
@@ -123,6 +125,7 @@ void ProcedureGame::OnUpdate(float elapseSeconds, float) {
 }
 
 void ProcedureGame::Tick() {
+  GameEntry::SportTeamMatchMgr().RefreshSchedule();
   AskForRatingWhenDue();
   GameEntry::SettingMgr().SevenActivity.CountLogin();
 }

@@ -15,6 +15,7 @@
 #include "game/mainscreen/hud/hud_spectator_button.h"
 #include "game/mainscreen/hud/hud_tip_banner.h"
 #include "game/presentation/forms/ui_extension.h"
+#include "game/goals/match/hud_match_button.h"
 
 namespace fh {
 namespace {
@@ -47,6 +48,7 @@ void HUDForm::Describe(Fields& fields) {
   FIELD(m_BusBtn);
   FIELD(m_FastExerciseBtn);
   FIELD(m_BtnLoading);
+  FIELD(m_MatchBtn);
   FIELD(mainTaskBtn);
   FIELD(spectatorBtn);
   FIELD(m_TipCanvasGroup);
@@ -130,6 +132,8 @@ void HUDForm::TaskRewardGet(Vec3 position, int multiple) {
   if (!MainTaskMgr::Instance()->Claim(position, multiple)) MainTaskMgr::Instance()->GetAction();
   PlaySound(SoundId::Click);
 }
+
+void HUDForm::SetMatchButton() { m_MatchBtn->OnMatchStateChange(); }
 
 void HUDForm::ShowSpectatorBtn(bool shown) { spectatorBtn->Show(shown); }
 void HUDForm::ShowTableturn() { dailyRewards->ShowTableturn(); }

@@ -13,6 +13,7 @@ class CanvasGroup;
 class HUDAttention;
 class HUDDailyRewards;
 class HUDMainTaskBtn;
+class HUDMatchButton;
 class HUDOffers;
 class HUDPart;
 class HUDSpectatorButton;
@@ -42,6 +43,8 @@ class HUDForm : public UGuiForm {
   void OnClickInvestorButton();
   // The spectators are waiting for taps, or no longer.
   void ShowSpectatorBtn(bool shown);
+  // The timed match has entered another state.
+  void SetMatchButton();
 
   void ShowTableturn();
   // After a spin: the wheel's button goes in a while if that was the day's last.
@@ -78,6 +81,7 @@ class HUDForm : public UGuiForm {
   Ref<Object> m_BusBtn;
   Ref<Object> m_FastExerciseBtn;
   Ref<Object> m_BtnLoading;
+  Ref<HUDMatchButton> m_MatchBtn;
   Ref<HUDMainTaskBtn> mainTaskBtn;
   Ref<HUDSpectatorButton> spectatorBtn;
   Ref<HUDTipBanner> m_TipCanvasGroup;

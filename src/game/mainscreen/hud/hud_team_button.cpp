@@ -5,38 +5,22 @@
 #include "engine/ui/image.h"
 #include "game/foundation/localization/localization_mgr_component.h"
 #include "game/foundation/registry/game_entry.h"
-#include "game/foundation/settings/common_setting.h"
-#include "game/foundation/settings/setting_mgr_component.h"
-#include "game/foundation/settings/sport_settings.h"
-#include "game/foundation/settings/team_settings.h"
 #include "game/foundation/tables/data_table_extension.h"
-#include "game/foundation/tables/team_rows.h"
-#include "game/foundation/utilities/time_utility.h"
 #include "game/mainscreen/hud/hud_menu.h"
 #include "game/presentation/dialogs/dialog_data.h"
 #include "game/presentation/forms/ui_extension.h"
+#include "game/goals/teams/team_roster.h"
+#include "game/goals/teams/team_training.h"
 
 namespace fh {
 namespace {
 
-constexpr int kFreeTrainingsPerDay = 5;
-constexpr double kTrainingSeconds = 180;
-
-SportTeamGroupSetting& Saved() { return GameEntry::SettingMgr().SportTeamGroup; }
-
-bool HasPlacesFor(const DRTeamInformation& team) {
-  const SportBaseSetting* sport = GameEntry::SettingMgr().GetSportSetting(ToSportEnum(team.Id));
-  return sport != nullptr && sport->m_SportNum >= team.UnlockCondition;
-}
-
-bool CanHire(const DRTeamInformation& team) {
-  return Saved().GetTeamSetting(team.Id) == nullptr && HasPlacesFor(team) &&
-         GameEntry::SettingMgr().Common.goldcoin >= team.HireSpend;
-}
+using TeamRoster::CanHire;
+using TeamRoster::HasPlacesFor;
+using TeamRoster::Saved;
 
 bool CanTrainForFree(const SportTeamSetting& team) {
-  return team.TrainFreeCount < kFreeTrainingsPerDay &&
-         TimeUtility::Current() - team.TrainTime >= kTrainingSeconds;
+  return TeamTraining::NextPrice(team) == TeamTraining::Price::Free && !TeamTraining::IsRunning(team);
 }
 
 }  // namespace

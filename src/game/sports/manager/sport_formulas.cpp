@@ -5,7 +5,6 @@
 #include "game/foundation/registry/game_entry.h"
 #include "game/foundation/settings/setting_mgr_component.h"
 #include "game/foundation/settings/sport_settings.h"
-#include "game/foundation/settings/team_settings.h"
 #include "game/foundation/tables/data_table_extension.h"
 #include "game/foundation/tables/data_table_mgr_component.h"
 #include "game/mainscreen/ads/profit_multiple.h"
@@ -13,28 +12,17 @@
 #include "game/progression/rebirth/rebron_mgr_component.h"
 #include "game/sports/manager/sport_mgr_component.h"
 #include "game/venue/gates/gate_mgr_component.h"
+#include "game/goals/teams/team_roster.h"
 
 namespace fh {
 namespace {
 
 constexpr int kSecondsPerMinute = 60;
 constexpr float kTimeCoachFactor = 2;
-constexpr int kGoldCupRow = 1;
-constexpr int kSilverCupRow = 2;
 
 const std::vector<SportEnum>& BuiltSports() { return GameEntry::SettingMgr().SportGroup.m_OpenedSports; }
 
 const SportBaseSetting& SettingOf(SportEnum sport) { return *GameEntry::SettingMgr().GetSportSetting(sport); }
-
-float TrophyFactor(SportEnum sport) {
-  const SportTeamSetting* team = GameEntry::SettingMgr().SportTeamGroup.GetTeamSetting(SportNumber(sport));
-  if (team == nullptr) return 1;
-  const auto bonus = [](int row_id, int cups) {
-    const DRTrophyAdditionData* row = Table<DRTrophyAdditionData>().GetDataRow(row_id);
-    return row != nullptr ? row->Addition * static_cast<float>(cups) : 0;
-  };
-  return bonus(kGoldCupRow, team->GoldCup) + 1 + bonus(kSilverCupRow, team->SliverCup);
-}
 
 // From the start of one game at a place to the start of the next; 0 without a row.
 float CycleSeconds(SportEnum sport) {
@@ -64,7 +52,7 @@ double SportMgrComponent::GetOneProfit(SportEnum sport) const {
   const DRSportBase* level = GameEntry::DataTableMgr().GetDRSportBase(sport);
   const DRSportStage* stage = GameEntry::DataTableMgr().GetDRSportStage(sport);
   if (!GetSport(sport) || level == nullptr || stage == nullptr) return 0;
-  const double profit = TrophyFactor(sport) * level->BaseProduction *
+  const double profit = TeamRoster::TrophyFactor(SportNumber(sport)) * level->BaseProduction *
                         ProfitMultiple::GetProfitExtraMultiple() *
                         GameEntry::RebronMgr().GetBronLvCoefficient() * GetCoachProfitCoefficient(sport);
   return stage->TotalMultiple * profit * GameEntry::CardMgr().BonusFactor(CardId::SportProfit(sport));

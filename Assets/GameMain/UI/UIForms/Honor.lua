@@ -1,0 +1,34 @@
+-- The trophy cabinet: a shelf for each team.
+
+local teams = require "Kit.teams.widgets"
+local ui = require "Kit.ui"
+
+local function worth(cup, key, field)
+  return ui.panel { width = 0, grow = 1, gap = 4, align = "center",
+    cup,
+    ui.body { key = key, size = 25 },
+    ui.number { bind = field, size = 40, color = "good" },
+  }
+end
+
+local function shelf()
+  return ui.card_row { bind = "honorItems", padding = { 14, 12, 18, 16 }, components = { { "HonorItem" } },
+    ui.icon { "help", bind = "logo", size = 112 },
+    ui.column { width = 0, grow = 1, gap = 4,
+      ui.heading { bind = "teamName", size = 29, align = "start" },
+      ui.body { bind = "desc", size = 25, color = "good", align = "start" },
+    },
+    ui.column { gap = 0, align = "center", ui.icon "🏆", ui.number { bind = "goldNum", size = 28 } },
+    ui.column { gap = 0, align = "center", teams.silver_cup(64), ui.number { bind = "sliverNum", size = 28 } },
+  }
+end
+
+return ui.dialog { logic = "HonorForm", title = "HudTrophies", tone = "orange", on_close = "OnClickCloseBtn",
+  width = 690, gap = 12,
+  ui.row { gap = 12,
+    worth(ui.icon { "🏆", size = 120 }, "HonorGold", "goldText"),
+    worth(teams.silver_cup(120), "HonorSilver", "sliverText"),
+  },
+  ui.paragraph { key = "HonorRule", size = 25 },
+  ui.each(3, shelf),
+}

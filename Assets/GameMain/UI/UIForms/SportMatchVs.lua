@@ -1,0 +1,64 @@
+-- A cup match: the game in the stadium, over the two teams' cards.
+
+local arena = require "Kit.teams.arena"
+local teams = require "Kit.teams.widgets"
+local ui = require "Kit.ui"
+
+local OFF_SCREEN = 650
+
+-- `side` is "self" or "enemy", and begins the names of the card's widgets.
+local function card(side, key, tone, start_x)
+  local numbers, effects = {}, {}
+  local function number()
+    table.insert(numbers, ui.number { bind = side .. "AbilityTexts", size = 27 })
+    return numbers[#numbers]
+  end
+  local chart = teams.chart { bind = side .. "Ability", size = 160, icon_size = 36, mark = number, height = 290,
+    color = ui.theme.tone(tone).bottom, self = "center", name = side .. "AbilityCanvasGroup", alpha = 1 }
+  for i, ability in ipairs(teams.abilities) do
+    effects[i] = ui.stack { anchor = "center", size = 90, active = false,
+      look = ui.looks.box { color = "#ffe04a", radius = 90, softness = 40 },
+      ui.icon { ability.icon, size = 50 },
+    }
+  end
+  local function focus(line) return ui.body { bind = side .. "Focus" .. line, size = 24 } end
+
+  return ui.column { bind = side .. "Side", width = 0, grow = 1, gap = 6, padding = { 12, 16, 12, 20 },
+    look = ui.looks.frame(tone, 34),
+    components = { { "SportMatchSide", startX = start_x, logo = side .. "Logo", focus1 = side .. "Focus1",
+      focus2 = side .. "Focus2", abilityGroup = chart, chart = side .. "Ability", abilityTexts = numbers,
+      effects = effects, totalText = side .. "AbilityText", slider = side .. "Slider" } },
+    ui.light { key = key, size = 30, outline = tone },
+    ui.icon { "star", bind = side .. "Logo", size = 140, self = "center" },
+    ui.hero { bind = side .. "AbilityText", size = 68 },
+    ui.bar { bind = side .. "Slider", tone = "orange", height = 28 },
+    ui.column { look = ui.looks.paper, padding = { 10, 8, 10, 14 }, gap = 2, chart, focus(1), focus(2) },
+    table.unpack(effects),
+  }
+end
+
+local result = teams.ceremony { bind = "result",
+  ui.column { bind = "vectory", align = "center",
+    ui.showcase { icon = "🎉", size = 280 },
+    ui.hero { key = "CupVictory", size = 96 },
+    teams.confetti(),
+  },
+  ui.column { bind = "defeat", align = "center",
+    ui.showcase { icon = "😓", size = 240, color = "#5f83d0" },
+    ui.title { key = "CupDefeat", size = 88, outline = "navy" },
+  },
+  ui.light { bind = "scoreText", size = 64 },
+  teams.continue_button "OnClickContinue",
+}
+
+return ui.form { logic = "SportMatchVsForm", backdrop = teams.night, over = { result },
+  ui.column { width = 720, gap = 22,
+    teams.title_row "closeBtn",
+    arena "uiAnimator",
+    ui.row { bind = "teamsRen", alpha = 1, gap = 14,
+      card("self", "CupOwnTeam", "blue", -OFF_SCREEN),
+      card("enemy", "CupRivals", "red", OFF_SCREEN),
+      ui.hero { text = "VS", size = 84, anchor = "top", offset = { 0, -80 }, motion = "pulse" },
+    },
+  },
+}
