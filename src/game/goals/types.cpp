@@ -3,7 +3,6 @@
 #include "game/goals/maintasks/hud_main_task_btn.h"
 #include "game/goals/maintasks/main_task_forms.h"
 #include "game/goals/maintasks/task_done_tip.h"
-#include "game/goals/tutorial/guide_mgr_component.h"
 #include "game/goals/match/hud_match_button.h"
 #include "game/goals/match/match_forms.h"
 #include "game/goals/teams/forms/honor_form.h"
@@ -16,13 +15,17 @@
 #include "game/goals/teams/forms/sport_team_train_form.h"
 #include "game/goals/teams/sport_match_hud_button.h"
 #include "game/goals/teams/sport_team_match_mgr_component.h"
+#include "game/goals/tutorial/guide_mgr_component.h"
 
 namespace fh {
 
 void AddGoalsTypes() {
   ComponentTypes::Add<MatchMgrComponent, MatchForm, MatchRewardForm, HUDMatchButton>();
-  ComponentTypes::Add<SportTeamMatchMgrComponent, SportAbilityComponent, SportTeamForm, SportTeamItem, SportTeamTrainForm, SportTeamLogoForm, SportTeamLogoItem, SportTeamIntroduceForm, HonorForm, HonorItem>();
-  ComponentTypes::Add<SportMatchHUDButton, SportMatchForm, SportMatchVsForm, SportMatchSide, SportMatchResultForm>();
+  ComponentTypes::Add<SportTeamMatchMgrComponent, SportAbilityComponent, SportTeamForm, SportTeamItem,
+                      SportTeamTrainForm, SportTeamLogoForm, SportTeamLogoItem, SportTeamIntroduceForm,
+                      HonorForm, HonorItem>();
+  ComponentTypes::Add<SportMatchHUDButton, SportMatchForm, SportMatchVsForm, SportMatchSide,
+                      SportMatchResultForm>();
   ComponentTypes::Add<GuideMgrComponent>();
   ComponentTypes::Add<HUDMainTaskBtn, TaskDoneTip, TaskRewardForm, TaskTipForm>();
 }

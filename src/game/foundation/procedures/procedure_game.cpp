@@ -14,6 +14,8 @@
 #include "game/foundation/sounds/sound_extensions.h"
 #include "game/foundation/tables/data_table_mgr_component.h"
 #include "game/foundation/utilities/unit_utils.h"
+#include "game/goals/match/match_mgr_component.h"
+#include "game/goals/teams/sport_team_match_mgr_component.h"
 #include "game/mainscreen/ads/ad_mgr_component.h"
 #include "game/mainscreen/host/ads_mgr.h"
 #include "game/mainscreen/notifications/notification_mgr_component.h"
@@ -28,8 +30,6 @@
 #include "game/venue/busy/busy_mgr_component.h"
 #include "game/venue/customers/customer_mgr_component.h"
 #include "game/venue/gates/gate_mgr_component.h"
-#include "game/goals/match/match_mgr_component.h"
-#include "game/goals/teams/sport_team_match_mgr_component.h"
 
 namespace fh {
 namespace {

@@ -31,7 +31,8 @@ void HUDMatchButton::OnMatchStateChange() {
 
 void HUDMatchButton::RefreshEverySecond() {
   const MatchMgrComponent& match = GameEntry::MatchMgr();
-  if (match.State() == MatchState::Show) entryTime->SetText(TimeUtility::ToString(match.GetLeftShowSeconds()));
+  if (match.State() == MatchState::Show)
+    entryTime->SetText(TimeUtility::ToString(match.GetLeftShowSeconds()));
   if (match.State() == MatchState::Matching)
     runningTime->SetText(TimeUtility::ToString(match.GetLeftMatchingSeconds()));
 }

@@ -81,7 +81,8 @@ void MatchMgrComponent::OpenEntryWindow() {
 
 void MatchMgrComponent::LoopSetIntervalState() {
   const UIComponent& forms = GameEntry::UI();
-  if (matchFormSerialId && (forms.HasUIForm(*matchFormSerialId) || forms.IsLoadingUIForm(*matchFormSerialId))) {
+  if (matchFormSerialId &&
+      (forms.HasUIForm(*matchFormSerialId) || forms.IsLoadingUIForm(*matchFormSerialId))) {
     RestartTimer(kWindowTimer, kWindowRetrySeconds, [this] { LoopSetIntervalState(); });
   } else {
     SetIntervalState();

@@ -1,5 +1,5 @@
-// The timed match: an invitation, a short window to pay the fee, some minutes to raise the venue's profit, and
-// a reward by how much it grew. A reward is paid once. Nothing of a running match is saved.
+// The timed match: an invitation, a short window to pay the fee, some minutes to raise the venue's profit,
+// and a reward by how much it grew. A reward is paid once. Nothing of a running match is saved.
 #pragma once
 
 #include <limits>

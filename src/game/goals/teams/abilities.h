@@ -18,7 +18,9 @@ inline constexpr std::array<TeamAbility, kAbilityCount> kAllAbilities = {
 using Abilities = std::array<int, kAbilityCount>;
 
 constexpr int IndexOf(TeamAbility ability) { return static_cast<int>(ability) - 1; }
-constexpr bool IsAbility(TeamAbility ability) { return IndexOf(ability) >= 0 && IndexOf(ability) < kAbilityCount; }
+constexpr bool IsAbility(TeamAbility ability) {
+  return IndexOf(ability) >= 0 && IndexOf(ability) < kAbilityCount;
+}
 
 template <class Team>
 auto& AbilityOf(Team& team, TeamAbility ability) {

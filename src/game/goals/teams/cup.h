@@ -1,5 +1,5 @@
-// The shape of a knock-out cup of eight, read from what is saved of it. Slot 0 is the player's team, and slots
-// 1 to 7 are its rivals in the order of the draw.
+// The shape of a knock-out cup of eight, read from what is saved of it. Slot 0 is the player's team, and
+// slots 1 to 7 are its rivals in the order of the draw.
 #pragma once
 
 #include <array>

@@ -28,9 +28,9 @@ void SportMatchHUDButton::RefreshEverySecond() {
   const SportTeamMatchStage stage = schedule.MatchStage();
   GetObject().SetActive(stage != Close && !(stage == MatchFinished && TeamRoster::Saved().IsClickedResult));
   noticeImage->SetActive(stage == Match);
-  matchTime->SetText(stage == CD
-                         ? TimeUtility::ToString(schedule.SecondsUntilMatch())
-                         : GameEntry::LocalizationMgr().GetString(stage == Match ? "CanMatchInfo" : "FinalRank"));
+  matchTime->SetText(
+      stage == CD ? TimeUtility::ToString(schedule.SecondsUntilMatch())
+                  : GameEntry::LocalizationMgr().GetString(stage == Match ? "CanMatchInfo" : "FinalRank"));
 }
 
 void SportMatchHUDButton::OnClickSportMatchBtn() {

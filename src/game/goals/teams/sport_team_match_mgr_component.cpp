@@ -24,14 +24,16 @@ const Row& RequiredRow(int id) {
 }
 
 bool AreCupsOpen() {
-  return Saved().UnlockDay >= 1 && !Saved().Teams.empty() && TimeUtility::GetCurrentDays() >= Saved().UnlockDay;
+  return Saved().UnlockDay >= 1 && !Saved().Teams.empty() &&
+         TimeUtility::GetCurrentDays() >= Saved().UnlockDay;
 }
 
 void DrawFeature() { Saved().Feature = Random::Int(1, Table<DRTeamFeature>().Count() + 1); }
 
 void ReportMatch(const SportTeamSetting& team, const std::string& property, int value) {
   AdsMgr::Instance()->TAEventPropertie(
-      "gt_match", {{"teamid", std::to_string(TeamRoster::InfoOf(team).Index)}, {property, std::to_string(value)}});
+      "gt_match",
+      {{"teamid", std::to_string(TeamRoster::InfoOf(team).Index)}, {property, std::to_string(value)}});
 }
 
 // The silver cup for reaching the final becomes a gold one, and the star after a rank's last is the first of

@@ -1,5 +1,5 @@
-// A team trains one ability at a time, and every training that starts ends with exactly one point gained. Each
-// day has some free trainings, and after those as many paid with a video.
+// A team trains one ability at a time, and every training that starts ends with exactly one point gained.
+// Each day has some free trainings, and after those as many paid with a video.
 #pragma once
 
 #include "game/goals/teams/abilities.h"

@@ -7,6 +7,7 @@
 #include "game/goals/maintasks/hud_main_task_btn.h"
 #include "game/goals/maintasks/main_task_mgr.h"
 #include "game/goals/maintasks/task_done_tip.h"
+#include "game/goals/match/hud_match_button.h"
 #include "game/mainscreen/host/ads_mgr.h"
 #include "game/mainscreen/hud/hud_attention.h"
 #include "game/mainscreen/hud/hud_daily_rewards.h"
@@ -15,7 +16,6 @@
 #include "game/mainscreen/hud/hud_spectator_button.h"
 #include "game/mainscreen/hud/hud_tip_banner.h"
 #include "game/presentation/forms/ui_extension.h"
-#include "game/goals/match/hud_match_button.h"
 
 namespace fh {
 namespace {

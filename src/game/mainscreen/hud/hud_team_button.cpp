@@ -6,11 +6,11 @@
 #include "game/foundation/localization/localization_mgr_component.h"
 #include "game/foundation/registry/game_entry.h"
 #include "game/foundation/tables/data_table_extension.h"
+#include "game/goals/teams/team_roster.h"
+#include "game/goals/teams/team_training.h"
 #include "game/mainscreen/hud/hud_menu.h"
 #include "game/presentation/dialogs/dialog_data.h"
 #include "game/presentation/forms/ui_extension.h"
-#include "game/goals/teams/team_roster.h"
-#include "game/goals/teams/team_training.h"
 
 namespace fh {
 namespace {

@@ -7,12 +7,12 @@
 #include "game/foundation/settings/sport_settings.h"
 #include "game/foundation/tables/data_table_extension.h"
 #include "game/foundation/tables/data_table_mgr_component.h"
+#include "game/goals/teams/team_roster.h"
 #include "game/mainscreen/ads/profit_multiple.h"
 #include "game/progression/cards/card_mgr_component.h"
 #include "game/progression/rebirth/rebron_mgr_component.h"
 #include "game/sports/manager/sport_mgr_component.h"
 #include "game/venue/gates/gate_mgr_component.h"
-#include "game/goals/teams/team_roster.h"
 
 namespace fh {
 namespace {

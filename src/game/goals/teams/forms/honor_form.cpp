@@ -48,7 +48,8 @@ void HonorForm::Describe(Fields& fields) {
 
 void HonorForm::RefreshPage() {
   const std::vector<SportTeamSetting>& teams = TeamRoster::Saved().Teams;
-  for (std::size_t i = 0; i < honorItems.size(); ++i) honorItems[i]->Show(i < teams.size() ? &teams[i] : nullptr);
+  for (std::size_t i = 0; i < honorItems.size(); ++i)
+    honorItems[i]->Show(i < teams.size() ? &teams[i] : nullptr);
   goldText->SetText(fmt::format("+{}%", WholePercent(TrophyBonus(Trophy::Gold))));
   sliverText->SetText(fmt::format("+{}%", WholePercent(TrophyBonus(Trophy::Silver))));
 }

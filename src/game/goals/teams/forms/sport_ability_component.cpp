@@ -24,7 +24,8 @@ void SportAbilityComponent::Describe(Fields& fields) {
 
 void SportAbilityComponent::SetAbility(const Abilities& abilities) {
   const auto largest = static_cast<float>(std::max(std::ranges::max(abilities), 1));
-  for (int i = 0; i < kAbilityCount; ++i) reach_[i] = static_cast<float>(abilities[i]) * kLongestReach / largest;
+  for (int i = 0; i < kAbilityCount; ++i)
+    reach_[i] = static_cast<float>(abilities[i]) * kLongestReach / largest;
 }
 
 std::array<Vec2, kAbilityCount> SportAbilityComponent::Corners(float height) const {

@@ -1,5 +1,5 @@
-// The ability chart: a pentagon with a corner for each ability, the first on top and the others clockwise. With
-// all at 1, as at first, it is regular and as high as its rectangle.
+// The ability chart: a pentagon with a corner for each ability, the first on top and the others clockwise.
+// With all at 1, as at first, it is regular and as high as its rectangle.
 #pragma once
 
 #include "engine/ui/graphic.h"

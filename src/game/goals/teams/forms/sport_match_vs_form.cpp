@@ -69,10 +69,11 @@ void SportMatchSide::Play(const LineUp& line_up) {
   const auto total = static_cast<float>(Total(line_up.abilities));
 
   show_.Kill();
-  show_ = Tween::Sequence(this)
-              .Insert(kEnterAt, Tween::AnchoredMove(card, {0, 0}, kMoveSeconds))
-              .Insert(kAbilitiesAt, Tween::Fade(*abilityGroup, 1, kMoveSeconds))
-              .Insert(kCountAt, Tween::Value(this, 0, total, kCountSeconds, show_score).SetEase(Ease::Linear));
+  show_ =
+      Tween::Sequence(this)
+          .Insert(kEnterAt, Tween::AnchoredMove(card, {0, 0}, kMoveSeconds))
+          .Insert(kAbilitiesAt, Tween::Fade(*abilityGroup, 1, kMoveSeconds))
+          .Insert(kCountAt, Tween::Value(this, 0, total, kCountSeconds, show_score).SetEase(Ease::Linear));
   for (int i = 0; i < kAbilityCount; ++i) {
     abilityTexts[i]->SetText(std::to_string(line_up.abilities[i]));
     effects[i]->SetActive(false);

@@ -1,5 +1,5 @@
-// Plays a cup match as a nine-second show. It cannot be closed until the player has seen the result, and closes
-// itself when no match is due.
+// Plays a cup match as a nine-second show. It cannot be closed until the player has seen the result, and
+// closes itself when no match is due.
 #pragma once
 
 #include "engine/tweens/tween.h"

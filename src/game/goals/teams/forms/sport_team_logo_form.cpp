@@ -63,7 +63,8 @@ void SportTeamLogoForm::RefreshPage() {
     auto& cell = ListItemAt(*logoItem, i).Require<SportTeamLogoItem>();
     cell.Show(i, TeamLooks::LogoAt(*team, i), is_locked(i), i == ChooseIndex);
   }
-  for (const auto& cell : logoItem->Parent()->Children()) cell->SetActive(cell->SiblingIndex() < std::ssize(logos));
+  for (const auto& cell : logoItem->Parent()->Children())
+    cell->SetActive(cell->SiblingIndex() < std::ssize(logos));
   preview->SetSprite(TeamLooks::LogoAt(*team, ChooseIndex));
 
   const DRTeamLogoUnlock* lock = Table<DRTeamLogoUnlock>().GetDataRow(logos.at(ChooseIndex));

@@ -1,5 +1,5 @@
-// Picks a team's logo. One that needs a higher rank can be looked at, but not confirmed. The start data is the
-// team's sport type, an int; without such a team the form closes itself.
+// Picks a team's logo. One that needs a higher rank can be looked at, but not confirmed. The start data is
+// the team's sport type, an int; without such a team the form closes itself.
 #pragma once
 
 #include "game/goals/teams/forms/team_form_base.h"
