@@ -24,6 +24,9 @@ function ads.button(spec)
   return ui.video_button(node.add(node.with(node.options(spec), { ads.waiting {} }), { "AdWaitingButton" }))
 end
 
+-- The video icon of a button that stays in use once ads are removed; it then goes away.
+function ads.video_mark() return ui.icon { "video", size = 52, components = { { "VideoMark" } } } end
+
 -- The offer to remove ads, for the foot of a form; it is a BuyRemoveADPanel.
 function ads.remove_panel(spec)
   return ui.stack(node.with(node.options(spec, { align = "stretch", components = { { "BuyRemoveADPanel" } } }), {

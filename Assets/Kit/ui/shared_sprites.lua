@@ -39,22 +39,6 @@ local function stars(count)
   return row
 end
 
--- By card id: a profit card and a time card for each sport, then the others as the CardInfo table lists them.
-local function card_icons()
-  local icons = {}
-  for _, badge in ipairs { "gold", "⏱" } do
-    for _, sport in ipairs(SPORTS) do table.insert(icons, sprites.badged(sport, badge)) end
-  end
-  for _, pair in ipairs {
-    { "🌙", "⏱" }, { "🌙", "gold" }, { "⚡", "⏱" }, { "⚡", "up" }, { "🥤", "gold" },
-    { "👏", "gold" }, { "🏆", "gold" }, { "🚶", "up" }, { "🍀", "star" }, { "🏟", "gold" },
-    { "🎫", "up" }, { "📣", "🏷" }, { "🏆", "🏷" }, { "up", "🏷" }, { "🏟", "🏷" },
-  } do
-    table.insert(icons, sprites.badged(pair[1], pair[2]))
-  end
-  return icons
-end
-
 return {
   SportSprites = SPORTS,
   UnknowSprites = sprites.help,
@@ -73,7 +57,7 @@ return {
   SportTeamLogos = crests.logos,
   SportTeamRankIcons = crests.ranks,
   SportMathTypeIcons = crests.cups,
-  upgradeIcon = card_icons(),
+  upgradeIcon = require "Kit.ui.card_pictures",
   -- Qualities count from 1.
   upgradeLv = { stars(1), stars(1), stars(2), stars(3) },
 }

@@ -20,6 +20,11 @@
 #include "game/mainscreen/popups/pop_form_mgr_component.h"
 #include "game/mainscreen/topbar/always_form.h"
 #include "game/mainscreen/topbar/flying_reward.h"
+#include "game/mainscreen/shop/card_reveal.h"
+#include "game/mainscreen/shop/shop_form.h"
+#include "game/mainscreen/shop/shop_items.h"
+#include "game/mainscreen/wheel/get_some_form.h"
+#include "game/mainscreen/wheel/turntable_form.h"
 
 namespace fh {
 
@@ -29,8 +34,10 @@ void AddMainScreenTypes() {
   ComponentTypes::Add<CrossPromotionButton, HUDAttention, HUDDailyRewards, HUDForm, HUDMenu, HUDOffers,
                       HUDSevenDays, HUDSpectatorButton, HUDTeamButton, HUDTipBanner>();
   ComponentTypes::Add<AdCanWatchButtonAnimation, AdWaitingButton, AdWaitingClaimButton,
-                      AdWaitingClaimMaxButton, DoubleAdButton>();
+                      AdWaitingClaimMaxButton, DoubleAdButton, VideoMark>();
   ComponentTypes::Add<ADForm, BuyRemoveADPanel, RemoveADForm>();
+  ComponentTypes::Add<CardReveal, ShopCashItem, ShopDiamondItem, ShopForm>();
+  ComponentTypes::Add<GetSomeForm, TurntableForm>();
 }
 
 }  // namespace fh

@@ -18,6 +18,9 @@
 #include "game/progression/upgrade/sport_coach_panel.h"
 #include "game/progression/upgrade/sport_famous_panel.h"
 #include "game/progression/upgrade/sport_upgrade_form.h"
+#include "game/progression/cards/box_card_view_form.h"
+#include "game/progression/cards/card_form.h"
+#include "game/progression/cards/item_upgrade.h"
 
 namespace fh {
 
@@ -31,6 +34,7 @@ void AddProgressionTypes() {
                       AdministrationMarketingPanel, MarketingButton>();
   ComponentTypes::Add<CardMgrComponent, MarketingMgrComponent, OfflineMgrComponent, RebronMgrComponent>();
   ComponentTypes::Add<OfflineProfitForm>();
+  ComponentTypes::Add<BoxCardViewForm, CardForm, ItemUpgrade>();
 }
 
 }  // namespace fh

@@ -4,10 +4,15 @@
 #include "game/foundation/settings/reward_settings.h"
 #include "game/foundation/settings/second_common_setting.h"
 #include "game/foundation/settings/setting_mgr_component.h"
+#include "game/foundation/settings/sport_settings.h"
 #include "game/foundation/settings/venue_settings.h"
 #include "game/foundation/tables/data_table_extension.h"
 #include "game/foundation/tables/data_table_mgr_component.h"
 #include "game/game_test.h"
+#include "game/mainscreen/ads/ad_mgr_component.h"
+#include "game/progression/offline/offline_mgr_component.h"
+#include "game/sports/manager/sport_mgr_component.h"
+#include "game/venue/gates/gate_mgr_component.h"
 #include "game/progression/cards/card_mgr_component.h"
 #include "game/progression/marketing/marketing_mgr_component.h"
 #include "game/progression/rebirth/rebron_item.h"
@@ -52,6 +57,40 @@ TEST_F(Cards, NoneEverCountsForMoreThanTheCap) {
   EXPECT_EQ(GameEntry::SettingMgr().SecondCommon.GetupgradeLv("0"), cards.GetMaxLevel());
   EXPECT_EQ(cards.GetExp(0), left_over);
   EXPECT_EQ(cards.GetUpgradeProgress(0), 1);
+}
+
+TEST_F(Cards, EachBonusReachesItsFormula) {
+  Stored().Common.RebronLv = 7;
+  Stored().SportGroup.m_OpenedSports.assign(kAllSports.begin(), kAllSports.end());
+  Start();
+  auto& cards = GameEntry::CardMgr();
+  auto& sports = GameEntry::SportsMgr();
+  auto& marketing = GameEntry::MarketingMgr();
+  // What one level of the card does to a figure, in the unit of the card's text.
+  const auto expect = [&](int id, auto change, const std::function<double()>& figure) {
+    const double before = figure();
+    cards.SetUpgrade(id);
+    EXPECT_NEAR(change(before, figure()), Card(id).RewardNum, 0.01) << "card " << id;
+  };
+  const auto more = [](double before, double after) { return 100 * (after / before - 1); };
+  const auto less = [&](double before, double after) { return -more(before, after); };
+  const auto minutes = [](double before, double after) { return (after - before) / 60; };
+
+  for (const SportEnum sport : kAllSports) {
+    expect(SportNumber(sport) - 1, more, [&] { return sports.GetOneProfit(sport); });
+    expect(SportNumber(sport) + 9, less, [&] { return sports.GetTimeFactor(sport); });
+  }
+  expect(20, minutes, [] { return GameEntry::OfflineMgr().GetLimitSeconds(false); });
+  GameEntry::SettingMgr().Common.lastGameTime -= 1000;
+  expect(21, more, [] { return GameEntry::OfflineMgr().GetData()->OfflineProfit; });
+  expect(22, minutes, [] { return GameEntry::AdMgr().GrantSeconds(); });
+  expect(23, minutes, [] { return GameEntry::AdMgr().LimitSeconds(); });
+  expect(27, more, [&] { return marketing.GetCustomerMinuteBronSpeedVolume(); });
+  expect(29, more, [] { return GameEntry::RebronMgr().GetBronLvCoefficient(); });
+  expect(30, more, [] { return GameEntry::GateMgr().GetMinAllVolume(); });
+  expect(31, less, [&] { return marketing.GetActivityOpenPrice(static_cast<MarketingEnum>(1)); });
+  expect(33, less, [&] { return sports.GetUpgradePrice(SportEnum::Arrow); });
+  expect(34, less, [] { return RebronItem::RebornPrice(2); });
 }
 
 TEST_F(Marketing, TheRateTakesEveryBonusAndDoublesInTheOpeningRush) {

@@ -6,6 +6,7 @@
 #include "framework/data_nodes/data_node_component.h"
 #include "framework/settings/setting_component.h"
 #include "game/foundation/registry/game_entry.h"
+#include "game/foundation/settings/before_save.h"
 #include "game/foundation/settings/common_setting.h"
 #include "game/foundation/settings/player_data.h"
 #include "game/foundation/settings/restart_dialog.h"
@@ -72,6 +73,7 @@ void SettingMgrComponent::Save(bool forceSave) {
   }
   if (!forceSave && !GameEntry::DataNode().GetBool(Constant::ProcedureRunnigData::GameIsLoaded)) return;
   try {
+    beforeSave->Emit();
     Write();
   } catch (const std::exception& error) {
     Log::Error("Data save error：{}", error.what());

@@ -18,6 +18,12 @@ auto* FindBy(List& list, Member member, const Key& key) {
   return found == std::end(list) ? nullptr : &*found;
 }
 
+// For an index that comes from a table, and may lie outside the list.
+template <class List>
+typename List::value_type ItemOr(const List& list, int index, typename List::value_type fallback) {
+  return index >= 0 && index < std::ssize(list) ? list[index] : fallback;
+}
+
 template <class Map>
 typename Map::mapped_type ValueOrZero(const Map& map, const typename Map::key_type& key) {
   const auto found = map.find(key);

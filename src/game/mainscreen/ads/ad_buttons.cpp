@@ -48,6 +48,10 @@ void AdWaitingClaimMaxButton::SetInteractable(bool interactable) {
   for (const auto& button : {ad, claim}) button->Require<Selectable>().SetInteractable(interactable);
 }
 
+void VideoMark::Update() {
+  if (GameEntry::SettingMgr().ADSetting.IsRemovedAD) GetObject().SetActive(false);
+}
+
 void AdCanWatchButtonAnimation::OnEnable() {
   Straighten();
   Object& object = GetObject();

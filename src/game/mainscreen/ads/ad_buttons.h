@@ -36,6 +36,12 @@ class AdWaitingClaimMaxButton : public AdWaitingClaimButton {
   void SetInteractable(bool interactable);
 };
 
+// Hides its object for good once ads are removed.
+class VideoMark : public Component {
+ public:
+  void Update() override;
+};
+
 // Makes its object swell and wiggle every few seconds.
 class AdCanWatchButtonAnimation : public Component {
  public:

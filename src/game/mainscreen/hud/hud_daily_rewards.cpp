@@ -3,16 +3,16 @@
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
 #include "game/foundation/registry/game_entry.h"
-#include "game/foundation/settings/common_setting.h"
 #include "game/foundation/settings/day_setting.h"
 #include "game/foundation/settings/i_date_prefs.h"
 #include "game/foundation/settings/reward_settings.h"
 #include "game/foundation/settings/setting_mgr_component.h"
-#include "game/foundation/tables/data_table_mgr_component.h"
 #include "game/foundation/utilities/time_utility.h"
 #include "game/goals/tutorial/guide_mgr_component.h"
 #include "game/mainscreen/host/ads_mgr.h"
 #include "game/mainscreen/hud/hud_form.h"
+#include "game/mainscreen/shop/shop_boxes.h"
+#include "game/mainscreen/wheel/prize_wheel.h"
 
 namespace fh {
 namespace {
@@ -30,9 +30,7 @@ constexpr int kNewcomerDays = 3;
 
 int Today(const std::string& counter) { return GameEntry::SettingMgr().Day.Get(counter); }
 
-int SpinsLeft() {
-  return GameEntry::DataTableMgr().DrContent().TurntableTimesPerDay - Today("TurntableCount");
-}
+using PrizeWheel::SpinsLeft;
 
 }  // namespace
 
@@ -84,15 +82,15 @@ void HUDDailyRewards::BuyDingyueGet() {
 
 void HUDDailyRewards::UpdateTurntable() {
   const int spins = SpinsLeft();
+  // A new day brings the button back.
+  if (spins > 0) m_btnTurntable->SetActive(true);
   m_spinCount->GetObject().Parent()->SetActive(spins > 0);
   m_spinCount->SetText(std::to_string(spins));
 }
 
 void HUDDailyRewards::UpdateBoxRedPoint() {
-  const DRContent& content = GameEntry::DataTableMgr().DrContent();
-  const bool has_free_box =
-      Today("Game_FreeBoxNum") < content.Adboxlimit && AdsMgr::Instance()->IsReadyReward();
-  m_BoxRedPoint->SetActive(has_free_box || GameEntry::SettingMgr().Common.diamond >= content.Treasurecost);
+  const bool has_free_box = ShopBoxes::WoodBoxesLeft() > 0 && AdsMgr::Instance()->IsReadyReward();
+  m_BoxRedPoint->SetActive(has_free_box || ShopBoxes::CanAffordGoldBox());
 }
 
 // Marks the day on which a newcomer first had the main screen to themselves for a while.
