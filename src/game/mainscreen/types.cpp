@@ -18,11 +18,11 @@
 #include "game/mainscreen/hud/hud_tip_banner.h"
 #include "game/mainscreen/notifications/notification_mgr_component.h"
 #include "game/mainscreen/popups/pop_form_mgr_component.h"
-#include "game/mainscreen/topbar/always_form.h"
-#include "game/mainscreen/topbar/flying_reward.h"
 #include "game/mainscreen/shop/card_reveal.h"
 #include "game/mainscreen/shop/shop_form.h"
 #include "game/mainscreen/shop/shop_items.h"
+#include "game/mainscreen/topbar/always_form.h"
+#include "game/mainscreen/topbar/flying_reward.h"
 #include "game/mainscreen/wheel/get_some_form.h"
 #include "game/mainscreen/wheel/turntable_form.h"
 

@@ -5,7 +5,10 @@
 #include "game/progression/administration/administration_form.h"
 #include "game/progression/administration/administration_mgr_component.h"
 #include "game/progression/administration/administration_statistics_panel.h"
+#include "game/progression/cards/box_card_view_form.h"
+#include "game/progression/cards/card_form.h"
 #include "game/progression/cards/card_mgr_component.h"
+#include "game/progression/cards/item_upgrade.h"
 #include "game/progression/marketing/administration_marketing_panel.h"
 #include "game/progression/marketing/marketing_mgr_component.h"
 #include "game/progression/offline/offline_mgr_component.h"
@@ -18,9 +21,6 @@
 #include "game/progression/upgrade/sport_coach_panel.h"
 #include "game/progression/upgrade/sport_famous_panel.h"
 #include "game/progression/upgrade/sport_upgrade_form.h"
-#include "game/progression/cards/box_card_view_form.h"
-#include "game/progression/cards/card_form.h"
-#include "game/progression/cards/item_upgrade.h"
 
 namespace fh {
 

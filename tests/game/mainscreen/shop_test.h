@@ -43,7 +43,9 @@ class ShopTest : public GameTest {
   }
   void OpenShop() { Open("HUDPanel/OnClickShopBtn", "Shop"); }
 
-  void WaitForAwardList() { ASSERT_TRUE(WaitUntil([] { return IsShown("Shop/closeBtn"); })); }
+  void WaitForAwardList() {
+    ASSERT_TRUE(WaitUntil([] { return IsShown("Shop/closeBtn"); }));
+  }
   void FinishReveal() {
     WaitForAwardList();
     Tap("Shop/closeBtn");

@@ -10,13 +10,13 @@
 #include "game/foundation/tables/data_table_mgr_component.h"
 #include "game/game_test.h"
 #include "game/mainscreen/ads/ad_mgr_component.h"
-#include "game/progression/offline/offline_mgr_component.h"
-#include "game/sports/manager/sport_mgr_component.h"
-#include "game/venue/gates/gate_mgr_component.h"
 #include "game/progression/cards/card_mgr_component.h"
 #include "game/progression/marketing/marketing_mgr_component.h"
+#include "game/progression/offline/offline_mgr_component.h"
 #include "game/progression/rebirth/rebron_item.h"
 #include "game/progression/rebirth/rebron_mgr_component.h"
+#include "game/sports/manager/sport_mgr_component.h"
+#include "game/venue/gates/gate_mgr_component.h"
 
 namespace fh {
 namespace {

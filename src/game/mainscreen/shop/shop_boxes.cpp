@@ -23,7 +23,9 @@ SecondCommonSetting& Saved() { return GameEntry::SettingMgr().SecondCommon; }
 const DRContent& Content() { return GameEntry::DataTableMgr().DrContent(); }
 
 // None for a stamp that was never written, or is no date.
-std::optional<double> DateOf(const std::optional<std::string>& stamp) { return ParseWallClock(stamp.value_or("")); }
+std::optional<double> DateOf(const std::optional<std::string>& stamp) {
+  return ParseWallClock(stamp.value_or(""));
+}
 
 bool HasRunOut(const std::optional<std::string>& stamp, double seconds) {
   const std::optional<double> date = DateOf(stamp);
@@ -49,7 +51,9 @@ std::vector<CardGain> GetRewardTypeRandom(BoxType box) {
 
 }  // namespace
 
-int WoodBoxesLeft() { return std::max(Content().Adboxlimit - GameEntry::SettingMgr().Day.Get(kWoodBoxesToday), 0); }
+int WoodBoxesLeft() {
+  return std::max(Content().Adboxlimit - GameEntry::SettingMgr().Day.Get(kWoodBoxesToday), 0);
+}
 
 int GoldBoxPrice() { return Content().Treasurecost; }
 

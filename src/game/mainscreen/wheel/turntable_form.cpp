@@ -32,11 +32,13 @@ constexpr float kSpinSeconds = 3.5f;
 constexpr float kPauseSeconds = 1;
 
 std::string AmountText(const WheelPrize& prize) {
-  return prize.kind == PrizeKind::Gold ? ToUString(prize.amount) : std::to_string(static_cast<int>(prize.amount));
+  return prize.kind == PrizeKind::Gold ? ToUString(prize.amount)
+                                       : std::to_string(static_cast<int>(prize.amount));
 }
 
 void AddInputBlocks(int count) {
-  if (const auto camera = CameraActionMgr::Instance()) camera->SetCanInputCount(camera->CanInputCount() + count);
+  if (const auto camera = CameraActionMgr::Instance())
+    camera->SetCanInputCount(camera->CanInputCount() + count);
 }
 
 }  // namespace

@@ -44,7 +44,8 @@ std::vector<CardGain> CardDraw::DrawAndCredit() const {
   if (IsEmpty()) return {};
   if (std::ranges::max(weights_) <= 0) Log::Info("随机出错GetWeight");
   std::vector<CardGain> gains;
-  for (int i = 0; i < count_; ++i) gains.push_back(Credit(card_ids_[EasyCode::GetWeight(weights_)], exp_each_));
+  for (int i = 0; i < count_; ++i)
+    gains.push_back(Credit(card_ids_[EasyCode::GetWeight(weights_)], exp_each_));
   GameEntry::SettingMgr().SaveAtEndOfFrame();
   return gains;
 }
