@@ -15,6 +15,7 @@ teams.abilities = {
 }
 
 teams.night = ui.looks.box { color = "#182a66", bottom = "#3f7fe0" }
+teams.question_mark = { { { text = "?", ink = { color = "#8fa6d4" } }, size = 56 } }
 
 local function pentagon(spec)
   local options = node.options(spec, { anchor = "center" })

@@ -3,6 +3,8 @@
 local teams = require "Kit.teams.widgets"
 local ui = require "Kit.ui"
 
+local NO_LOGO = { { ui.sprites.round { color = "#e6edf9" }, size = 88 }, { teams.question_mark } }
+
 local function worth(cup, key, field)
   return ui.panel { width = 0, grow = 1, gap = 4, align = "center",
     cup,
@@ -12,7 +14,8 @@ local function worth(cup, key, field)
 end
 
 local function shelf()
-  return ui.card_row { bind = "honorItems", padding = { 14, 12, 18, 16 }, components = { { "HonorItem" } },
+  return ui.card_row { bind = "honorItems", padding = { 14, 12, 18, 16 },
+    components = { { "HonorItem", noLogo = NO_LOGO } },
     ui.icon { "help", bind = "logo", size = 112 },
     ui.column { width = 0, grow = 1, gap = 4,
       ui.heading { bind = "teamName", size = 29, align = "start" },

@@ -4,10 +4,10 @@ local ads = require "Kit.ads"
 local teams = require "Kit.teams.widgets"
 local ui = require "Kit.ui"
 
-local function medal(icon) return ui.showcase { bind = "medals", icon = icon, size = 170 } end
+local function medal(icon) return ui.showcase { bind = "medals", icon = icon, size = 170, color = "#9cd4ff" } end
 
 return ui.dialog { logic = "MatchRewardForm", title = "MatchOver", tone = "pink", gap = 14,
-  ui.stack { ui.each({ "🥇", "🥈", "🥉", "🎗" }, medal) },
+  ui.stack { teams.confetti(), ui.each({ "🥇", "🥈", "🥉", "🎖" }, medal) },
   ui.ribbon { label = { bind = "rankText" } },
   ui.row { justify = "center", gap = 10, padding = { 0, 10, 0, 0 },
     ui.small "MatchLastRank",
@@ -15,12 +15,11 @@ return ui.dialog { logic = "MatchRewardForm", title = "MatchOver", tone = "pink"
   },
   ui.panel { ui.amount { bind = "rewardText", style = "hero", size = 60, image = { bind = "cashIcon" } } },
   ui.row {
-    ui.button { on = "OnClickClose", key = "Claim", width = 0, grow = 1, height = 104 },
+    ui.button { on = "OnClickClose", key = "Claim", width = 0, min_width = 0, grow = 1, height = 104 },
     ui.stack { width = 0, grow = 1.3, height = 104, align = "stretch", justify = "stretch",
       ads.button { bind = "videoDoubleBtn", on = "OnClickDoubleBtn", label = { bind = "multipleTexts" } },
       ui.button { bind = "freeDoubleBtn", on = "OnClickDoubleBtn", tone = "free", active = false,
         label = { bind = "multipleTexts" } },
     },
   },
-  teams.confetti(),
 }

@@ -1,14 +1,15 @@
 -- The bracket of the day's cup, and the ceremony after its final.
 
 local crests = require "Kit.teams.crests"
+local node = require "Kit.ui.node"
 local teams = require "Kit.teams.widgets"
 local ui = require "Kit.ui"
 
-local SEAT_SIZE, LINE_WIDTH = 128, 10
+local SEAT_SIZE, LINE_WIDTH = 122, 10
 
 -- The left half's seats: four teams, two semi-finalists and the finalist. The right half mirrors them.
-local HALF = { { -292, 345 }, { -292, 115 }, { -292, -115 }, { -292, -345 }, { -152, 230 }, { -152, -230 },
-  { -68, 0 } }
+local HALF = { { -292, 345 }, { -292, 115 }, { -292, -115 }, { -292, -345 }, { -162, 230 }, { -162, -230 },
+  { -65, 0 } }
 -- By seat, from 1: the two that meet, and the winner's.
 local PAIRINGS = { { 1, 2, 5 }, { 3, 4, 6 }, { 5, 6, 7 } }
 
@@ -51,10 +52,9 @@ end
 
 local function final_result(name, cup, key, title, celebration)
   return ui.column { bind = name, align = "center", gap = 24, self = "stretch",
-    ui.showcase(cup),
+    ui.stack { celebration, ui.showcase(cup) },
     ui.hero { key = key, size = 76 },
     ui.light { bind = title, size = 38 },
-    celebration,
   }
 end
 
@@ -82,12 +82,9 @@ local rank = teams.ceremony { bind = "duanweiObj",
   teams.continue_button "OnClickDuanweiContinueBtn",
 }
 
-local picture, logic = bracket()
-for field, value in pairs { "SportMatchForm", selfColor = "#ffd644", normalColor = "#cfe2ff",
-  lineNormalColor = "#7f9fe0", lineWinColor = "#ffd644",
-  wenhao = { { { text = "?", ink = { color = "#8fa6d4" } }, size = 56 } } } do
-  logic[field] = value
-end
+local picture, bracket_fields = bracket()
+local logic = node.options({ "SportMatchForm", selfColor = "#ffd644", normalColor = "#cfe2ff",
+  lineNormalColor = "#7f9fe0", lineWinColor = "#ffd644", wenhao = teams.question_mark }, bracket_fields)
 
 return ui.form { logic = logic, backdrop = teams.night, enter = "lift", over = { final, rank },
   ui.column { width = 720, gap = 24,

@@ -6,15 +6,14 @@ local ui = require "Kit.ui"
 local function ending(name, picture, tone, key, celebration)
   picture.size = 220
   return ui.column { bind = name, gap = 28,
-    ui.showcase(picture),
+    ui.stack { celebration, ui.showcase(picture) },
     ui.ribbon { key = key, tone = tone },
     ui.paragraph(key .. "Info"),
-    celebration,
   }
 end
 
 return ui.dialog { logic = "SportMatchResultForm", title = { bind = "matchTitle", size = 40 },
-  ending("guanjun", { icon = "🏆" }, "red", "CupChampion", teams.confetti()),
+  ending("guanjun", { icon = "🏆", color = "#9cd4ff" }, "red", "CupChampion", teams.confetti()),
   ending("sliver", { icon = "🏆", color = "#9cc8ff", image = { grey = true } }, "blue", "CupRunnerUp"),
   ending("loseText", { icon = "💪", color = "#9cc8ff" }, "navy", "CupKnockedOut"),
   teams.continue_button "OnClickContinueBtn",

@@ -13,7 +13,8 @@ local function card(side, key, tone, start_x)
     table.insert(numbers, ui.number { bind = side .. "AbilityTexts", size = 27 })
     return numbers[#numbers]
   end
-  local chart = teams.chart { bind = side .. "Ability", size = 160, icon_size = 36, mark = number, height = 290,
+  local chart = teams.chart { bind = side .. "Ability", size = 160, icon_size = 36, mark = number,
+    height = 290, offset = { 0, 6 },
     color = ui.theme.tone(tone).bottom, self = "center", name = side .. "AbilityCanvasGroup", alpha = 1 }
   for i, ability in ipairs(teams.abilities) do
     effects[i] = ui.stack { anchor = "center", size = 90, active = false,
@@ -32,16 +33,20 @@ local function card(side, key, tone, start_x)
     ui.icon { "star", bind = side .. "Logo", size = 140, self = "center" },
     ui.hero { bind = side .. "AbilityText", size = 68 },
     ui.bar { bind = side .. "Slider", tone = "orange", height = 28 },
-    ui.column { look = ui.looks.paper, padding = { 10, 8, 10, 14 }, gap = 2, chart, focus(1), focus(2) },
+    ui.column { look = ui.looks.paper, padding = { 10, 14, 10, 14 }, gap = 4,
+      chart,
+      ui.divider(),
+      focus(1),
+      focus(2),
+    },
     table.unpack(effects),
   }
 end
 
 local result = teams.ceremony { bind = "result",
   ui.column { bind = "vectory", align = "center",
-    ui.showcase { icon = "🎉", size = 280 },
+    ui.stack { teams.confetti(), ui.showcase { icon = "🎉", size = 280 } },
     ui.hero { key = "CupVictory", size = 96 },
-    teams.confetti(),
   },
   ui.column { bind = "defeat", align = "center",
     ui.showcase { icon = "😓", size = 240, color = "#5f83d0" },

@@ -5,7 +5,6 @@
 #include "game/foundation/localization/localization_mgr_component.h"
 #include "game/foundation/registry/game_entry.h"
 #include "game/goals/teams/team_roster.h"
-#include "game/presentation/widgets/ui_sprites.h"
 
 namespace fh {
 namespace {
@@ -27,11 +26,12 @@ void HonorItem::Describe(Fields& fields) {
   FIELD(goldNum);
   FIELD(sliverNum);
   FIELD(desc);
+  FIELD(noLogo);
 }
 
 void HonorItem::Show(const SportTeamSetting* team) {
   const LocalizationMgrComponent& texts = GameEntry::LocalizationMgr();
-  logo->SetSprite(team != nullptr ? TeamLooks::Logo(*team) : UISprites::Instance()->UnknowSprites);
+  logo->SetSprite(team != nullptr ? TeamLooks::Logo(*team) : noLogo);
   teamName->SetText(team != nullptr ? TeamLooks::Name(*team) : texts.GetString("TeamNotHired"));
   const SportTeamSetting shown = team != nullptr ? *team : SportTeamSetting();
   goldNum->SetText(fmt::format("x{}", shown.GoldCup));

@@ -20,6 +20,7 @@ class HonorItem : public Component {
   Ref<Text> goldNum;
   Ref<Text> sliverNum;
   Ref<Text> desc;
+  Sprite noLogo;
 };
 
 class HonorForm : public TeamFormBase {
