@@ -146,7 +146,7 @@ TEST_F(Teams, AVideoTrainingCountsOnlyWhenItStartsAndTheTenthIsTheLast) {
   EXPECT_FALSE(TeamTraining::IsRunning(Team()));
   EXPECT_EQ(Team().TrainCount + Saved().SevenActivity.GetTrainCount(kBasketball), 0);
 
-  Game().SetVideoMode(VideoMode::Ready);
+  Game().SetVideoMode(VideoMode::Succeed);
   Tap("suduAdBtn");
   Wait(1);
   EXPECT_EQ(Saved().SevenActivity.GetTrainCount(kBasketball), 1);

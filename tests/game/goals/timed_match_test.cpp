@@ -128,7 +128,7 @@ TEST_F(TimedMatch, OnlyAWatchedVideoDoublesTheReward) {
   Wait(1);
   EXPECT_EQ(Mgr().State(), MatchState::Reward);
 
-  Game().SetVideoMode(VideoMode::Ready);
+  Game().SetVideoMode(VideoMode::Succeed);
   const double gained = GoldGainedBy([this] {
     Tap("videoDoubleBtn");
     Wait(0.5);

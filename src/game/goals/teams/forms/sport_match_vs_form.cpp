@@ -83,12 +83,14 @@ void SportMatchSide::Play(const LineUp& line_up) {
 
 // Both ends are read as it flies, so it lands on the total whatever happens to the window.
 Tween SportMatchSide::PopAbility(int index) {
-  return Tween::Value(this, 0, 1, kMoveSeconds, [this, index](float progress) {
-    effects[index]->SetActive(progress < 1);
-    effects[index]->SetLocalScale(Vec3{1 - Eased(Ease::InQuart, progress)});
-    effects[index]->SetPosition(
-        Lerp(abilityTexts[index]->GetObject().Position(), totalText->GetObject().Position(), progress));
-  }).SetEase(Ease::InOutSine);
+  return Tween::Value(this, 0, 1, kMoveSeconds,
+                      [this, index](float progress) {
+                        effects[index]->SetActive(progress < 1);
+                        effects[index]->SetLocalScale(Vec3{1 - Eased(Ease::InQuart, progress)});
+                        effects[index]->SetPosition(Lerp(abilityTexts[index]->GetObject().Position(),
+                                                         totalText->GetObject().Position(), progress));
+                      })
+      .SetEase(Ease::InOutSine);
 }
 
 void SportMatchVsForm::Describe(Fields& fields) {
