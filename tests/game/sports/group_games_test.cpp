@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "engine/drawing/renderer.h"
 #include "framework/events/event_component.h"
 #include "game/sports/group/base_multi_sport.h"
 #include "game/sports/sport_events.h"
@@ -77,6 +78,17 @@ TEST_F(Basketball, TheShowMovesOnlyWhileItIsInView) {
   EXPECT_FALSE(ball_moves());
   Game().Look("BasketballSport");
   EXPECT_TRUE(ball_moves());
+}
+
+TEST_F(Basketball, TheBallHasTheSkinOfTheStage) {
+  StartWithQueue(1, 2);
+  const auto skin = [] { return FindActive("animationProps")->Require<Renderer>().SharedMaterial(); };
+  ASSERT_TRUE(WaitFor(Stage::Show));
+  const auto first = skin();
+  Court().GetSetting().m_Lv = 100;
+  ASSERT_TRUE(WaitFor(Stage::End));
+  ASSERT_TRUE(WaitFor(Stage::Show));
+  EXPECT_NE(skin(), first);
 }
 
 TEST_F(Basketball, TheRobotDoesItsRoundAfterAGameAndIsHomeForTheNext) {

@@ -103,6 +103,7 @@ TEST_F(Archery, TheFamousArcherComesOnceThoughAskedForWhileLoadingAndEarnsHerMul
     EXPECT_NEAR(NextPayment(kArrow), Sports().GetOneProfit(kArrow) * multiple, 0.5);
     Wait(Constant::Game::PosCashTime + 0.1);
     EXPECT_NE(famous.State(), FamousState::Sport);
+    EXPECT_EQ(entity->GetObject().Find("Body/Arrow")->LocalScale(), Vec3{}) << "It hangs in the air.";
   }
 }
 

@@ -1,4 +1,4 @@
--- At a lane stand its mat, its target and the board that counts the arrows; or a covered heap, until it
+-- At a lane stand its mat, its target and the board that counts the arrows; or a bare easel, until it
 -- is bought. The game puts each where the archer stands, unturned.
 
 local c = require "Kit.palette"
@@ -58,9 +58,9 @@ function lanes.tournament()
 end
 
 function lanes.empty()
-  return s.model { { pos = BUTT, rot = { 0, 82, 0 }, ground = 0, shadow = "hull",
-    s.box { size = { 1.1, 0.5, 0.8 }, taper = 0.8, color = c.silver, top = c.white },
-    s.box { size = { 0.14, 0.52, 0.84 }, taper = { 1, 0.8 }, color = c.darkWood } } }
+  return s.model { { pos = BUTT, rot = { 0, 90, 0 }, scale = 0.7, ground = 0, easel(c.lightWood),
+    s.box { pos = { 0, 0.8, -0.1 }, size = { 1.4, 0.16, 0.2 }, color = c.wood },
+    s.box { pos = { 0, 1.9, -0.35 }, size = { 1, 0.16, 0.2 }, color = c.wood } } }
 end
 
 return lanes

@@ -4,7 +4,7 @@ local c = require "Kit.palette"
 local s = require "Kit.shapes"
 local sport = require "GameMain.Sports.Basketball.sport"
 
-local ball = { radius = 0.27 }
+local ball = { radius = 0.3 }
 
 local LEATHER, SEAMS = 1, 2
 
@@ -20,9 +20,10 @@ function ball.shapes(radius, leather, seams, sides)
   }
 end
 
-ball.model = ball.shapes(ball.radius, { slot = LEATHER }, { slot = SEAMS })
+-- Unshaded, or it would be lost among the players' heads.
+ball.model = { glow = true, ball.shapes(ball.radius, { slot = LEATHER }, { slot = SEAMS }) }
 ball.materials = { { palette = { c.orange, c.darkWood } },
-  { palette = { c.mix(c.orange, c.red, 0.7), c.black } } }
+  { palette = { c.mix(c.orange, c.red, 0.4), c.white } } }
 
 function ball.skin(number) return sport:skin(ball.materials[number]) end
 

@@ -32,5 +32,5 @@ return sports.declare {
   water = { at = { 7.4, -6.5 }, facing = 0 },
   stands = { { at = { court.x, -6.3 }, width = 12.8, rows = 3, spectators = 12 } },
   countdown = { -8.2, 5.6, -6.6 },
-  outfits = { basketball = { strip(c.red, c.white), strip(c.blue, c.yellow) } },
+  outfits = { basketball = { strip(c.red, c.white), strip(c.white, c.blue) } },
 }
