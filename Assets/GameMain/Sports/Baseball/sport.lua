@@ -39,6 +39,6 @@ return sports.declare {
     { at = { -0.2, -9.1 }, width = 9.6, rows = 2, spectators = 3 },
     { at = { -9.2, -0.1 }, facing = 90, width = 9.6, rows = 2, spectators = 3 },
   },
-  countdown = { 3.6, 1.6, 6.2 },
+  countdown = { 2, 1.3, 9.4 },
   outfits = { baseball = { uniform(c.white, c.red, c.red, c.white), uniform(c.blue, c.white, c.navy, c.white) } },
 }

@@ -28,6 +28,6 @@ return sports.declare {
   obstacles = { net_line(courts[1]), net_line(courts[2]), plan.area(1.5, 2.3, 0.4, 1.3) },
   water = { at = { -7.3, -4.6 }, facing = 90 },
   stands = { { at = { 3.4, -8.9 }, width = 11.8, rows = 2, spectators = 5 } },
-  countdown = { 9.6, 1.6, 2 },
+  countdown = { 11.2, 1.2, 4 },
   outfits = { tennis = { whites(c.white, c.red), whites(c.yellow, c.navy) } },
 }
