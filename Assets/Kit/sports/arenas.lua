@@ -1,5 +1,5 @@
--- The parts that turn a playing field into an arena. Each function returns shapes that stand on the origin and
--- face +z.
+-- The parts that turn a playing field into an arena. Each function returns shapes that stand on the origin
+-- and face +z.
 
 local c = require "Kit.palette"
 local props = require "Kit.props"
@@ -7,7 +7,8 @@ local s = require "Kit.shapes"
 
 local arenas = {}
 
--- Netting between four corners in the air: a veil, with cords about `mesh` metres apart. { corners, mesh, color }
+-- Netting between four corners in the air: a veil, with cords about `mesh` metres apart. { corners, mesh,
+-- color }
 function arenas.net(options)
   local a, b, far_b, far_a = table.unpack(options.corners)
   local color = options.color or c.white
@@ -25,7 +26,8 @@ function arenas.net(options)
     { color = c.alpha(color, 0.7), cords(a, b, far_a, far_b), cords(a, far_a, b, far_b) } }
 end
 
--- A lit screen, 5.6 m wide, that shows the score under a row of stars. { height, color, score = { home, away } }
+-- A lit screen, 5.6 m wide, that shows the score under a row of stars. { height, color, score = { home, away
+-- } }
 function arenas.screen(options)
   local height = options.height
   local star = s.polygon { rot = { 90, 0, 0 }, outline = s.star(10, -0.36, -0.16), color = c.yellow }
@@ -55,7 +57,8 @@ function arenas.facade(options)
     s.row(bays, { (bay - width) / 2, height - 1.2, 0.27 }, { (width - bay) / 2, height - 1.2, 0.27 },
       s.panel { size = { bay - 0.5, 0.9 }, color = c.window, fade = c.lamplight, glow = true }),
     s.row(bays // 2 + 1, { 0.3 - width / 2, height, 0 }, { width / 2 - 0.3, height, 0 }, function(i)
-      return { shadow = false, scale = 1.3, props.pennant { color = s.cycle(options.flags, i), height = 1.5 } }
+      return { shadow = false, scale = 1.3, props.pennant { color = s.cycle(options.flags, i),
+        height = 1.5 } }
     end),
   }
 end
@@ -84,10 +87,12 @@ function arenas.shelter(options)
     s.box { size = { 2.8, 0.35, 0.6 }, color = c.silver },
     s.row(4, { -1.05, 0.35, 0 }, { 1.05, 0.35, 0 }, { shadow = false, color = options.color,
       s.box { size = { 0.56, 0.1, 0.5 } }, s.box { pos = { 0, -0.26 }, size = { 0.56, 0.55, 0.1 } } }),
-    s.mirror_x(s.tube { points = s.times(#hood, function(i) return edge(i, 1.5) end), radius = 0.06, sides = 3,
+    s.mirror_x(s.tube { points = s.times(#hood, function(i) return edge(i, 1.5) end), radius = 0.06,
+      sides = 3,
       color = options.color }),
     s.times(#hood - 1, function(i)
-      return s.sheet { color = c.glass, points = { edge(i, -1.5), edge(i, 1.5), edge(i + 1, 1.5), edge(i + 1, -1.5) } }
+      return s.sheet { color = c.glass, points = { edge(i, -1.5), edge(i, 1.5), edge(i + 1, 1.5),
+        edge(i + 1, -1.5) } }
     end),
   }
 end
@@ -107,7 +112,8 @@ end
 function arenas.monument(options)
   local radius = options.radius
   return {
-    s.cylinder { radius = radius * 0.85, topRadius = radius * 0.65, height = 0.7, sides = 8, color = options.color,
+    s.cylinder { radius = radius * 0.85, topRadius = radius * 0.65, height = 0.7, sides = 8,
+      color = options.color,
       top = c.gold },
     { pos = { 0, 0.7, 0 }, shadow = "hull", options.statue },
   }

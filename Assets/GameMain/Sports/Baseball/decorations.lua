@@ -19,7 +19,8 @@ end
 
 local function hot_dog()
   local function roll(y, z, length, radius, color)
-    return s.sphere { pos = { 0, y, z }, radius = { length, radius, radius }, sides = 6, rings = 4, smooth = true,
+    return s.sphere { pos = { 0, y, z }, radius = { length, radius, radius }, sides = 6, rings = 4,
+      smooth = true,
       color = color }
   end
   return { s.mirror_z(roll(0.3, 0.26, 0.95, 0.32, c.lightWood)), roll(0.56, 0, 1.3, 0.26, c.red),

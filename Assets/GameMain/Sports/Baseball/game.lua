@@ -85,7 +85,8 @@ end
 local function pitch(game, time)
   local release, pitcher, ball = time - PITCH_SECONDS, game.pitcher, game.ball
   if pitcher then
-    pitcher:wait(release - 0.9):act(release, { { -0.55, KNEE_UP }, { -0.2, poses.wind_up }, { 0, poses.throw },
+    pitcher:wait(release - 0.9):act(release, { { -0.55, KNEE_UP }, { -0.2, poses.wind_up },
+      { 0, poses.throw },
       { 0.3, poses.throw }, { 0.8, SET } })
     ball:carry(release, pitcher, "R")
   else

@@ -24,8 +24,8 @@ field.wall = s.times(WALL_PANELS + 1, function(i)
   return { x, z }
 end)
 
-local function uniform(top, trim, hat, bottom)
-  return { top = top, trim = trim, hat = hat, bottom = bottom, socks = trim, shoes = c.charcoal }
+local function uniform(top, trim, hat)
+  return { top = top, trim = trim, hat = hat, bottom = c.white, socks = trim, shoes = c.charcoal }
 end
 
 return sports.declare {
@@ -40,5 +40,5 @@ return sports.declare {
     { at = { -9.2, -0.1 }, facing = 90, width = 9.6, rows = 2, spectators = 3 },
   },
   countdown = { 2, 1.3, 9.4 },
-  outfits = { baseball = { uniform(c.white, c.red, c.red, c.white), uniform(c.blue, c.white, c.navy, c.white) } },
+  outfits = { baseball = { uniform(c.white, c.red, c.red), uniform(c.blue, c.white, c.navy) } },
 }

@@ -36,7 +36,8 @@ local function ground(look)
         return sweep(math.max((i - 1) * band, 0.5), i * band, -0.01, s.cycle(look.grass, i))
       end),
       look.track and sweep(field.radius - 1.1, field.radius, 0, look.dirt) or false,
-      look.infield and s.disc { radius = PATH * 1.58, from = 0, to = 90, sides = 10, color = look.dirt } or false,
+      look.infield and s.disc { radius = PATH * 1.58, from = 0, to = 90, sides = 10,
+        color = look.dirt } or false,
       look.infield and s.patch { pos = MIDDLE, size = { PATH, PATH }, color = look.grass[1] } or false,
       s.frame { pos = { PATH / 2, 0.02, PATH / 2 }, size = { PATH, PATH }, width = 1.2, color = look.dirt },
       chalk },
@@ -84,8 +85,10 @@ local function sandlot()
     backstop(2, c.slate),
     s.scatter(9, { 3, -6 }, { 8, -1 }, props.tuft()), s.scatter(9, { -6, 3 }, { 0, 8 }, props.tuft()),
     s.at(BEHIND_HOME, props.tree()), s.at({ -11.4, -7 }, props.bush()), s.at({ -7, -11.6 }, props.bush()),
-    s.at({ -11, 7.6 }, props.tree(), 70), s.at({ -11, 11.4 }, props.pine()), s.at({ -0.6, 12.7 }, props.bush()),
-    s.at({ 7, 12.8 }, props.bush { flowers = c.pink }), s.scatter(10, { 4, 7 }, { 9.5, 12.5 }, props.tuft(), 1.5),
+    s.at({ -11, 7.6 }, props.tree(), 70), s.at({ -11, 11.4 }, props.pine()),
+    s.at({ -0.6, 12.7 }, props.bush()),
+    s.at({ 7, 12.8 }, props.bush { flowers = c.pink }),
+    s.scatter(10, { 4, 7 }, { 9.5, 12.5 }, props.tuft(), 1.5),
   }
 end
 
@@ -95,7 +98,8 @@ local function club()
     bounce = wall("picket"),
     ground { verge = c.grass, grass = { c.lawn, c.mix(c.lawn, c.turf, 0.4) }, dirt = c.dirt, infield = true },
     backstop(3, c.darkLeaf), foul_poles(3),
-    s.at(BEHIND_HOME, props.house { size = { 4.4, 2.9, 2.8 }, roof = c.darkLeaf, door = c.red }, field.heading),
+    s.at(BEHIND_HOME, props.house { size = { 4.4, 2.9, 2.8 }, roof = c.darkLeaf, door = c.red },
+      field.heading),
     s.at(SCOREBOARD, props.scoreboard { color = c.darkLeaf, height = 3.4, score = { 3, 2 } }, 70),
     s.at({ -11.6, 12 }, props.round_tree()), s.at({ -12, 6 }, props.poplar()),
   }

@@ -14,7 +14,8 @@ local function training_kit()
 end
 
 local function golden_ball()
-  return arenas.monument { radius = 1.2, color = c.navy, statue = s.at({ 0, 0.8, 0 }, gear.ball(0.85, c.gold)) }
+  return arenas.monument { radius = 1.2, color = c.navy,
+    statue = s.at({ 0, 0.8, 0 }, gear.ball(0.85, c.gold)) }
 end
 
 local tiers = {

@@ -1,5 +1,5 @@
--- A game for any number of players: an attack down the wing that ends in a goal, and one that the keeper saves.
--- Once both goals have a keeper, the second attack is the other team's.
+-- A game for any number of players: an attack down the wing that ends in a goal, and one that the keeper
+-- saves. Once both goals have a keeper, the second attack is the other team's.
 
 local gear = require "GameMain.Sports.Football.gear"
 local moves = require "Kit.sports.moves"
@@ -12,22 +12,24 @@ local sport = require "GameMain.Sports.Football.sport"
 local pitch, with, idle = sport.pitch, poses.with, moves.idle
 
 -- Seconds into an attack.
-local PASS, ON_THE_WING, CROSS, IN_THE_BOX, SHOT, AT_GOAL, REGROUP, ATTACK_SECONDS = 0.5, 1.4, 2.8, 3.6, 3.95, 4.4,
-  5.8, 8
+local PASS, ON_THE_WING, CROSS, IN_THE_BOX, SHOT, AT_GOAL = 0.5, 1.4, 2.8, 3.6, 3.95, 4.4
+local REGROUP, ATTACK_SECONDS = 5.8, 8
 local RED, BLUE = 1, 2
 local RADIUS, GOAL_LINE = gear.BALL_RADIUS, pitch.depth / 2
 local AT_FEET = { 0.1, RADIUS, 0.6 }
 
 -- Who joins as the game grows.
-local ORDER = { { RED }, { BLUE, keeps = true }, { RED }, { BLUE }, { RED }, { BLUE }, { BLUE }, { RED, keeps = true },
+local ORDER = { { RED }, { BLUE, keeps = true }, { RED }, { BLUE }, { RED }, { BLUE }, { BLUE },
+  { RED, keeps = true },
   { RED }, { BLUE } }
 
--- Places are { across, towards the goal attacked } from the centre spot. Each player has one to begin at and one
--- to make for: the attackers in the order finisher, winger, playmaker, back.
+-- Places are { across, towards the goal attacked } from the centre spot. Each player has one to begin at and
+-- one to make for: the attackers in the order finisher, winger, playmaker, back.
 local KICK_OFF, WING, CORNER = { 0, -0.6 }, { 4.8, 3 }, { 5.4, 6.4 }
 local ATTACKERS = { { { -2.8, 1 }, { -0.8, 5.2 } }, { { 4.6, -0.8 } }, { KICK_OFF, { 1.8, 2.6 } },
   { { -3.6, -4.6 }, { -2.6, -1.4 } } }
-local DEFENDERS = { { { 1.8, 6.2 }, { 3.9, 7.6 } }, { { -0.4, 3.4 }, { -2.5, 4.4 } }, { { 2.2, -3 }, { 3.2, 0.6 } },
+local DEFENDERS = { { { 1.8, 6.2 }, { 3.9, 7.6 } }, { { -0.4, 3.4 }, { -2.5, 4.4 } },
+  { { 2.2, -3 }, { 3.2, 0.6 } },
   { { -5.2, -1 }, { -4.8, 2.6 } } }
 local IN_GOAL = { 0, GOAL_LINE - 0.8 }
 -- A player without a partner dribbles round these.
@@ -111,7 +113,8 @@ local function shoot(ball, attackers, keeper, start, scores)
   kick(ball, attackers[1], start + SHOT, target)
   if keeper then dive(keeper, attackers, start) end
   if scores then
-    ball:fly(goal + 0.05, target, 0.3):bounce(goal + 1.1, spot(attackers, { across, GOAL_LINE + 0.5 }, RADIUS), 0.5)
+    ball:fly(goal + 0.05, target, 0.3)
+    ball:bounce(goal + 1.1, spot(attackers, { across, GOAL_LINE + 0.5 }, RADIUS), 0.5)
   else
     ball:fly(goal, keeper:hands(goal), 0.2):carry(start + REGROUP, keeper)
   end
@@ -140,8 +143,9 @@ local function attack(ball, attackers, defenders, start, scores)
   build_up(ball, attackers, start)
   follow_play(attackers, defenders, start)
   shoot(ball, attackers, defenders.keeper, start, scores)
-  for _, player in ipairs(attackers) do moves.react(player, start + AT_GOAL + 0.1, start + REGROUP, scores) end
-  for _, player in ipairs(defenders) do moves.react(player, start + AT_GOAL + 0.2, start + REGROUP, not scores) end
+  local over, regroup = start + AT_GOAL + 0.1, start + REGROUP
+  for _, player in ipairs(attackers) do moves.react(player, over, regroup, scores) end
+  for _, player in ipairs(defenders) do moves.react(player, over, regroup, not scores) end
 end
 
 return function(count)
@@ -156,7 +160,8 @@ return function(count)
   local centre = centre_for(red)
   for i, player in ipairs(players) do
     local team, number = player.team, player.number
-    local actor = shows.actor { at = station(team, number, red), facing = centre, pose = not number and KEEPING or nil }
+    local actor = shows.actor { at = station(team, number, red), facing = centre,
+      pose = not number and KEEPING or nil }
     team[number or "keeper"] = actor
     players[i] = { actor = actor, outfits = number and "football" or "footballShoumen", cloth = team.cloth }
   end
@@ -172,5 +177,6 @@ return function(count)
 
   local cones = #red == 1 and s.model { name = "Cones",
     s.times(#CONES, function(i) return s.at(spot(red, CONES[i]), props.cone()) end) }
-  return sport:show { length = 2 * ATTACK_SECONDS, players = players, balls = { { path = ball, shadow = 0.7 } }, cones }
+  return sport:show { length = 2 * ATTACK_SECONDS, players = players,
+    balls = { { path = ball, shadow = 0.7 } }, cones }
 end

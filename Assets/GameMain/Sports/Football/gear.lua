@@ -12,20 +12,19 @@ function gear.ball(radius, color) return balls.patched(radius, color or c.white,
 
 function gear.game_ball(grade) return gear.ball(gear.BALL_RADIUS, grade > 1 and c.yellow or nil) end
 
--- Its mouth is on z = 0 and opens towards +z. { width, height, depth }; without a `net` colour it is a bare frame.
+-- Its mouth is on z = 0 and opens towards +z. size = { width, height, depth }; `net` is a colour.
 function gear.goal(size, color, net)
   local x, y, back = size.width / 2, size.height, -size.depth
+  local top, shoulder, heel = { x, y, 0 }, { x, y, back / 2 }, { x, 0, back }
   local function netting(...) return arenas.net { corners = { ... }, color = net } end
   return {
     s.mirror_x(s.box { pos = { x, 0 }, size = { 0.18, y, 0.18 }, color = color }),
     s.box { pos = { 0, y, 0 }, size = { size.width + 0.18, 0.18, 0.18 }, color = color },
-    net and {
-      s.mirror_x {
-        s.tube { points = { { x, y, 0 }, { x, y, back / 2 }, { x, 0, back } }, radius = 0.05, sides = 3, color = color },
-        netting({ x, 0, 0 }, { x, y, 0 }, { x, y, back / 2 }, { x, 0, back }) },
-      netting({ -x, y, 0 }, { x, y, 0 }, { x, y, back / 2 }, { -x, y, back / 2 }),
-      netting({ -x, y, back / 2 }, { x, y, back / 2 }, { x, 0, back }, { -x, 0, back }),
-    } or false,
+    s.mirror_x {
+      s.tube { points = { top, shoulder, heel }, radius = 0.05, sides = 3, color = color },
+      netting({ x, 0, 0 }, top, shoulder, heel) },
+    netting({ -x, y, 0 }, top, shoulder, { -x, y, back / 2 }),
+    netting({ -x, y, back / 2 }, shoulder, heel, { -x, 0, back }),
   }
 end
 

@@ -1,4 +1,5 @@
--- Football: a pitch that lies along z, with the main stand on the far touchline and another behind the far goal.
+-- Football: a pitch that lies along z, with the main stand on the far touchline and another behind the far
+-- goal.
 
 local c = require "Kit.palette"
 local plan = require "Kit.plan"

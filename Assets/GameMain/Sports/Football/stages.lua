@@ -36,7 +36,8 @@ end
 local function ground(look)
   return {
     fittings.floor(sport.inside, -0.02, look.verge),
-    look.surround and s.patch { pos = { pitch.x, -0.01, pitch.z }, size = { pitch.width + 3, pitch.depth + 4.2 },
+    look.surround and s.patch { pos = { pitch.x, -0.01, pitch.z },
+      size = { pitch.width + 3, pitch.depth + 4.2 },
       corner = 1, color = look.surround } or false,
     fittings.bands(pitch, 0, 10, "z", look.grass),
     markings(look.surround and c.white or c.cream, look.surround),
@@ -60,14 +61,17 @@ local function floodlights(height)
 end
 
 local function meadow()
-  local worn = s.polygon { pos = { 0, 0.012, 1.2 }, scale = { 1.5, 1, 0.7 }, outline = s.star(10, 1.5, 1.25, 1.6),
+  local worn = s.polygon { pos = { 0, 0.012, 1.2 }, scale = { 1.5, 1, 0.7 },
+    outline = s.star(10, 1.5, 1.25, 1.6),
     color = c.mix(c.sand, c.dirt, 0.4) }
   return sport:stage {
     fence = { style = "wood", posts = c.wood }, paving = c.sand, bounce = corner_flags(c.orange),
-    ground { verge = c.grass, grass = { c.lawn, c.mix(c.lawn, c.grass, 0.3) }, posts = c.darkWood, net = c.cream },
+    ground { verge = c.grass, grass = { c.lawn, c.mix(c.lawn, c.grass, 0.3) }, posts = c.darkWood,
+      net = c.cream },
     at_ends(worn), s.scatter(22, { -6, -8 }, { 8, 11 }, props.tuft()),
     s.at(FAR_CORNER, props.tree()), s.at({ -13, -3 }, props.pine()), s.at({ -13, 5 }, props.tree(), 80),
-    s.at({ -11.4, 12 }, props.bush()), s.at({ 9.4, -12 }, props.tree(), 200), s.at({ -7, -12.6 }, props.bush()),
+    s.at({ -11.4, 12 }, props.bush()), s.at({ 9.4, -12 }, props.tree(), 200),
+    s.at({ -7, -12.6 }, props.bush()),
   }
 end
 
@@ -75,7 +79,8 @@ local function club()
   return sport:stage {
     fence = { style = "picket" }, stands = { color = c.blue, more_rows = 1 },
     bounce = { corner_flags(c.yellow), perimeter("wood", c.white) },
-    ground { verge = c.grass, surround = c.mix(c.grass, c.turf), grass = { c.lawn, c.mix(c.lawn, c.turf, 0.45) },
+    ground { verge = c.grass, surround = c.mix(c.grass, c.turf),
+      grass = { c.lawn, c.mix(c.lawn, c.turf, 0.45) },
       net = c.white },
     s.at(FAR_CORNER, props.house { size = { 6, 3, 3.4 }, roof = c.red, door = c.green }, TO_CAMERA),
     s.at({ 9.2, -11.6 }, props.scoreboard { color = c.darkLeaf, height = 3.4, score = { 1, 0 } }, 20),
@@ -91,7 +96,8 @@ local function league()
       net = c.white },
     floodlights(7.5),
     s.at(FAR_CORNER, { arenas.press_box { size = { 5.6, 4.6, 3 }, color = c.white, roof = c.darkLeaf },
-      s.at({ 0, 4.4, 0 }, props.scoreboard { color = c.darkLeaf, height = 2.5, score = { 2, 1 } }) }, TO_CAMERA),
+      s.at({ 0, 4.4, 0 }, props.scoreboard { color = c.darkLeaf, height = 2.5, score = { 2, 1 } }) },
+      TO_CAMERA),
     s.row(4, { -13, -4.5 }, { -13, 8.5 }, props.flag { color = c.green, height = 6.5 }),
   }
 end

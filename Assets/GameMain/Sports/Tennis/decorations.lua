@@ -29,8 +29,10 @@ local function high_chair()
 end
 
 local function umpire()
-  return people.body { name = "Umpire", look = "BlackMan", kit = { hat = "cap" }, state = "sit1", shadow = false,
-    outfit = { top = c.navy, sleeves = "long", trim = c.white, hat = c.white, bottom = c.cream, legs = "long" },
+  return people.body { name = "Umpire", look = "BlackMan", kit = { hat = "cap" }, state = "sit1",
+    shadow = false,
+    outfit = { top = c.navy, sleeves = "long", trim = c.white, hat = c.white, bottom = c.cream,
+      legs = "long" },
     pos = { 0, SEAT_HEIGHT - poses.seat_height, poses.seat_behind } }
 end
 

@@ -39,7 +39,8 @@ local function ground(look)
       color = look.surround } or false,
     s.times(#sport.courts, function(i)
       local court = sport.courts[i]
-      return { fittings.bands(court, 0.005, 8, "x", look.court), s.at(court.center, { lines(), net(look.posts) }) }
+      return { fittings.bands(court, 0.005, 8, "x", look.court),
+        s.at(court.center, { lines(), net(look.posts) }) }
     end),
   }
 end
@@ -73,15 +74,18 @@ local function club()
   return sport:stage {
     fence = { style = "mesh", height = 2.2 }, stands = { color = c.white, more_rows = 1 },
     bounce = near_sides "picket",
-    ground { verge = c.grass, surround = c.mix(c.clay, c.sand, 0.25), court = { c.clay }, posts = c.darkLeaf },
-    s.at(FAR_CORNER, props.house { size = { 4.4, 3, 3.6 }, color = c.white, roof = c.darkLeaf, door = c.clay }),
+    ground { verge = c.grass, surround = c.mix(c.clay, c.sand, 0.25), court = { c.clay },
+      posts = c.darkLeaf },
+    s.at(FAR_CORNER, props.house { size = { 4.4, 3, 3.6 }, color = c.white, roof = c.darkLeaf,
+      door = c.clay }),
     s.row(4, { -1, -12.6 }, { 9, -12.6 }, props.poplar()),
   }
 end
 
 local function tour()
   return sport:stage {
-    fence = { style = "mesh", height = 2.2, color = c.navy }, stands = { colors = { c.teal, c.blue }, more_rows = 2 },
+    fence = { style = "mesh", height = 2.2, color = c.navy },
+    stands = { colors = { c.teal, c.blue }, more_rows = 2 },
     bounce = near_sides "boards",
     ground { verge = c.concrete, surround = c.mix(c.teal, c.turf), court = { c.blue }, posts = c.navy },
     floodlights(7),
@@ -100,12 +104,15 @@ local function centre_court()
     ground { verge = c.paving, surround = c.mix(c.teal, c.sky, 0.45), court = { ROYAL, c.tint(ROYAL, 0.06) },
       posts = c.gold },
     floodlights(9.5),
-    s.row(4, { -3, 0.01, 1.8 }, { 6.8, 0.01, 1.8 }, s.polygon { outline = s.star(10, 0.8, 0.35), color = c.gold }),
+    s.row(4, { -3, 0.01, 1.8 }, { 6.8, 0.01, 1.8 },
+      s.polygon { outline = s.star(10, 0.8, 0.35), color = c.gold }),
     s.at({ 3.4, -13.2 }, { arenas.facade { width = 12.4, height = 6.2, color = c.white, trim = c.gold,
-      flags = { ROYAL, c.gold } }, s.at({ 0, 6, 0 }, arenas.screen { height = 3.6, color = ROYAL, score = { 6, 5 } }) }),
+      flags = { ROYAL, c.gold } }, s.at({ 0, 6, 0 },
+      arenas.screen { height = 3.6, color = ROYAL, score = { 6, 5 } }) }),
     s.at(FAR_CORNER, { arenas.press_box { size = { 4.8, 7, 3.6 }, color = c.white, roof = ROYAL },
       s.at({ 0, 2.9, 1.62 }, props.awning { width = 4, depth = 0.7, drop = 0.3, color = ROYAL }),
-      s.at({ 0, 7, 0 }, { s.at({ 0, 0.4, -0.5 }, crossed_rackets(4.6, c.gold)), s.at({ 0, 1, 0.7 }, gear.ball(1.05)) },
+      s.at({ 0, 7, 0 }, { s.at({ 0, 0.4, -0.5 }, crossed_rackets(4.6, c.gold)),
+        s.at({ 0, 1, 0.7 }, gear.ball(1.05)) },
         fittings.TO_CAMERA) }),
   }
 end
