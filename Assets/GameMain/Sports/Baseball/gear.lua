@@ -10,7 +10,7 @@ local gear = { BALL_RADIUS = 0.21, MUZZLE_HEIGHT = 1.1 }
 function gear.ball(radius) return balls.seamed(radius, c.white, c.red) end
 
 function gear.game_ball(grade)
-  return grade == 1 and gear.ball(gear.BALL_RADIUS) or balls.seamed(gear.BALL_RADIUS, c.lamplight, c.orange)
+  return balls.seamed(gear.BALL_RADIUS, c.white, grade == 1 and c.red or c.gold)
 end
 
 -- Its grip is at the origin, and it points along +z.

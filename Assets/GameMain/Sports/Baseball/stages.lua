@@ -129,7 +129,7 @@ local function stadium()
     fence = { style = "boards", color = c.red, posts = c.gold }, paving = c.kerb,
     stands = { colors = { c.red, c.blue }, roof = c.navy, more_rows = 2 },
     children = machine(c.gold), bounce = wall("boards", c.navy, 1.15),
-    s.patch { pos = { 1.4, -0.02, 7.2 }, size = { 17, 11.8 }, corner = 1, color = c.lawn },
+    s.patch { pos = { 1.7, -0.02, 7.2 }, size = { 16.4, 11.8 }, corner = 1, color = c.lawn },
     ground { verge = c.paving, grass = { c.mix(c.turf, c.darkLeaf, 0.35), c.mix(c.turf, c.lawn, 0.4) },
       dirt = c.clay, infield = true, track = true },
     backstop(3.6, c.gold), foul_poles(5.5), floodlights(9.5),
