@@ -77,7 +77,9 @@ TEST_F(Cards, EachBonusReachesItsFormula) {
   const auto minutes = [](double before, double after) { return (after - before) / 60; };
 
   for (const SportEnum sport : kAllSports) {
-    expect(SportNumber(sport) - 1, more, [&] { return sports.GetOneProfit(sport); });
+    // Only a sport that stands in the venue has a profit.
+    if (sports.GetSport(sport))
+      expect(SportNumber(sport) - 1, more, [&] { return sports.GetOneProfit(sport); });
     expect(SportNumber(sport) + 9, less, [&] { return sports.GetTimeFactor(sport); });
   }
   expect(20, minutes, [] { return GameEntry::OfflineMgr().GetLimitSeconds(false); });
