@@ -21,13 +21,15 @@ end
 local area = plan.area
 
 -- People walk at height 0. These keep flat things from fighting one another.
-plan.height = { lawn = -0.06, path = -0.03, floor = 0, marking = 0.02, shadow = 0.04 }
+plan.height = { road = -0.15, lawn = -0.06, path = -0.03, floor = 0, marking = 0.02, shadow = 0.04 }
 
 -- Where the camera rests at start: the gates below, the lockers in the middle, archery above.
 plan.home = { -1, 0, 22 }
 
 plan.grounds = area(-86, 9, -50, 82)
-plan.street = area(17, 25, -130, 150)
+plan.street = area(17, 25, -145, 180)
+-- The x of its lanes: the bus has its own by the kerb, and cars drive north (+z) and south.
+plan.lanes = { bus = 18.5, north = 20.9, south = 23.4 }
 plan.pavement = area(13, 17, -130, 150)
 plan.forecourt = area(9, 17, 16, 40)
 plan.busStop = { 14.5, 0, -4.9 }

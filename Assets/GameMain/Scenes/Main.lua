@@ -71,6 +71,7 @@ local managers = { name = "Managers",
   service "LockerMgrComponent",
   service "TerrainMgrComponent",
   service "BusyMgrComponent",
+  service "CarMgrComponent",
   service "VendingMgrComponent",
 
   -- Progression.

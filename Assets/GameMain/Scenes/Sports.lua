@@ -10,4 +10,5 @@ return {
   -- Venue.
   require "GameMain.Scenes.Sports.name_board",
   require "GameMain.Scenes.Sports.road",
+  require "GameMain.Scenes.Sports.traffic",
 }

@@ -16,7 +16,9 @@ local LAMPS = {
 local BENCHES = { { -32, SOUTH - 0.2 }, { -29, NORTH + 0.2, 180 }, { -35, NORTH + 0.2, 180 }, { -12.9, 1.5, 90 } }
 local BEDS = { { -23.4, NORTH + 0.35 }, { -41.2, NORTH + 0.35 }, { -32, NORTH + 0.35 }, { 11, 14.9 }, { 11.2, 41.1 } }
 local FLAGS = { { 12.2, 47 }, { 12.2, 50 }, { 12.2, 53 }, { 12.2, 3 }, { 12.2, 6 }, { 12.2, 9 },
-  { -12.6, 31.9 }, { -0.2, 31.6 } }
+  { -12.6, 31.9 } }
+-- Where the first view has room for a setting's ornaments: each up to 3 m across and 3 m tall.
+local ORNAMENTS = { { 6.3, 14.6 }, { 11.1, 12.3 }, { -8, 1.5 }, { 0.9, 41.5 }, { 5.4, 45.5 }, { 6.2, 7 } }
 
 local function fence(site, style, corners)
   local run = style
@@ -43,6 +45,9 @@ return function(site, setting)
     { grounds.x0, grounds.z0 }, { gates.x, grounds.z0 }, { gates.x, gates.z0 - 1 } })
   for _, plaza in ipairs(areas.plazas) do site:keep(areas.around(plaza.x, plaza.z, plaza.radius)) end
 
+  for i, place in ipairs(ORNAMENTS) do
+    site:put(s.cycle(setting.ornaments, i), place[1], place[2], { yaw = 60, room = 1.3 })
+  end
   site:put_each(setting.lamp, LAMPS, 0.4)
   site:put_each(setting.bench, BENCHES, 1)
   site:put_each(setting.bed, BEDS, 1.5)

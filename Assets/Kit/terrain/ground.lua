@@ -29,12 +29,6 @@ function PATTERNS.flagstones(area, lay)
   end)
 end
 
-function PATTERNS.checker(area, lay)
-  each_cell(area, 1.5, 1.5, function(x, z, column, row)
-    if (column + row) % 2 == 0 then lay(x, x + 1.5, z, z + 1.5, row) end
-  end)
-end
-
 function PATTERNS.planks(area, lay)
   local alongX = area.width > area.depth
   each_cell(area, alongX and 0.75 or 100, alongX and 100 or 0.75, function(x, z)

@@ -4,9 +4,9 @@ local plan = require "Kit.plan"
 -- A place is tried every `step` metres. Its `chance` holds in the open; beside a lot it is `edge`.
 local TIERS = {
   { kind = "trees", radius = 1.2, height = 4.2, step = 3.1, chance = 0.3, edge = 0.9 },
-  { kind = "saplings", radius = 0.7, height = 2.8, step = 2.3, chance = 0.04, edge = 0.5 },
-  { kind = "shrubs", radius = 0.7, height = 0, step = 1.9, chance = 0.04, edge = 0.4 },
-  { kind = "flowers", radius = 0.35, height = 0, step = 1.7, chance = 0.08, edge = 0.3 },
+  { kind = "saplings", radius = 0.7, height = 2.6, step = 2, chance = 0.03, edge = 0.6 },
+  { kind = "shrubs", radius = 0.7, height = 0, step = 1.5, chance = 0.03, edge = 0.55 },
+  { kind = "flowers", radius = 0.35, height = 0, step = 1.3, chance = 0.05, edge = 0.6 },
 }
 local EDGE_REACH = 2.6
 

@@ -49,12 +49,12 @@ function scenery.mound(radius, color, crest)
 end
 
 -- 4 m across, round the origin.
-function scenery.cloud(color)
+function scenery.cloud()
   local function puff(x, z, radius)
     return s.sphere { pos = { x, radius * 0.3, z }, radius = { radius, radius * 0.75, radius }, sides = 8, rings = 4,
-      color = color or c.mix(c.snow, c.sky, 0.25), fade = c.white }
+      color = "#c4cdff", fade = c.white }
   end
-  return { smooth = true, shadow = false, puff(0, 0, 1.3), puff(1.3, -0.5, 0.95), puff(-1.1, 0.7, 0.9),
+  return { smooth = true, glow = true, shadow = false, puff(0, 0, 1.3), puff(1.3, -0.5, 0.95), puff(-1.1, 0.7, 0.9),
     puff(0.5, 0.9, 0.75) }
 end
 
@@ -129,6 +129,23 @@ function scenery.spokes(count, part)
   return s.times(count, function(i)
     return { rot = { 0, 0, 360 * i / count }, type(part) == "function" and part(i) or part }
   end)
+end
+
+-- A big wheel that faces +z: the shapes of its frame, those of the wheel, and the place of its hub.
+function scenery.big_wheel(radius, color, colors, glow)
+  local hub = { 0, radius + 1.6, 0 }
+  local frame = { s.box { size = { radius * 1.2, 0.5, 3.4 }, bevel = 0.12, color = color },
+    s.mirror_z(s.tube { radius = 0.22, color = color,
+      points = { { -radius / 2, 0, 1.3 }, { 0, hub[2], 0.8 }, { radius / 2, 0, 1.3 } } }) }
+  local function rim(reach) return s.torus { rot = { 90, 0, 0 }, radius = reach, tubeRadius = 0.14, sides = 24 } end
+  local wheel = { shadow = false, bottom = true, glow = glow, color = glow and colors[1] or c.white,
+    rim(radius), rim(radius * 0.6),
+    s.sphere { radius = { 0.7, 0.7, 1.1 }, color = c.gold },
+    scenery.spokes(12, function(i)
+      return { s.box { size = { 0.12, radius, 0.12 } },
+        s.sphere { pos = { 0, radius, 0 }, radius = 0.85, sides = 8, rings = 4, color = s.cycle(colors, i) } }
+    end) }
+  return frame, wheel, hub
 end
 
 -- The disc that an emblem stands on.

@@ -21,6 +21,11 @@
 #include "game/venue/lockers/locker_line_up_point.h"
 #include "game/venue/lockers/locker_mgr_component.h"
 #include "game/venue/queues/line_up_mgr_component.h"
+#include "game/venue/traffic/bus_entity_logic.h"
+#include "game/venue/traffic/bus_form.h"
+#include "game/venue/traffic/car_entity_logic.h"
+#include "game/venue/traffic/car_mgr_component.h"
+#include "game/venue/traffic/ways.h"
 #include "game/venue/vending/vending.h"
 #include "game/venue/vending/vending_mgr_component.h"
 #include "game/venue/water/water_dispenser.h"
@@ -35,6 +40,7 @@ void AddVenueTypes() {
                       VendingMgrComponent>();
   ComponentTypes::Add<Customer, CustomerBronPoint, CustomerGoOutPoint, CustomerMgrComponent,
                       GuideFirstBronPoint, HelpPoints, LockerGoOutWay>();
+  ComponentTypes::Add<Bus, BusForm, BusWay, Car, CarMgrComponent, CarWay>();
   ComponentTypes::Add<Gate, GateArtMgr, GateButtonItem, GateClickEventer, GateForm, GateLineUpPoint,
                       GateMgrComponent>();
   ComponentTypes::Add<Locker, LockerArtMgr, LockerClickEventer, LockerForm, LockerGroup, LockerLineUpPoint,

@@ -1,2 +1,3 @@
--- This level has no setting of its own yet.
-return require "GameMain.Entities.Terrain.Terrain1"
+local terrain = require "Kit.terrain"
+
+return terrain(require "Kit.terrain.settings.alpine")

@@ -91,8 +91,6 @@ local function landmarks(site)
   site:put(field(20, 16, c.dirt, { c.gold, c.yellow }), lots.Golf.x + 2, lots.Golf.z, { room = 10 })
   site:put(cottage(c.coral), lots.Fencing.x, lots.Fencing.z, { yaw = 90, room = 5 })
 
-  site:put(well, 6.2, 12, { yaw = 70, room = 1.3 })
-  site:put(props.picnic_table(), 3.5, 44.5, { yaw = 30, room = 1.6 })
   site:put(scenery.flying_balloon(c.red, c.cream, 9), 36, 8, { y = 7 })
 end
 
@@ -124,6 +122,7 @@ return {
   bed = props.flower_bed { size = { 3, 1.2 } },
   flags = { props.flag { color = c.red }, props.flag { color = c.gold }, props.flag { color = c.blue } },
   garland = function(from, to) return props.bunting { from = from, to = to } end,
+  ornaments = { well, { haystack, s.at({ 1, 1 }, sheep, 70) }, props.picnic_table() },
   landmarks = landmarks,
   trees = { props.tree(), props.tree { color = c.lightLeaf }, props.tree(), props.poplar() },
   saplings = { apple, props.round_tree { color = c.leaf } },

@@ -30,6 +30,7 @@
 #include "game/venue/busy/busy_mgr_component.h"
 #include "game/venue/customers/customer_mgr_component.h"
 #include "game/venue/gates/gate_mgr_component.h"
+#include "game/venue/traffic/car_mgr_component.h"
 
 namespace fh {
 namespace {
@@ -76,7 +77,8 @@ void ProcedureGame::OnEnter() {
   GameMainStopwatch::Start();
   // The special visitors.
   GameEntry::CustomerMgr().GuideFirstBron();
-  // Traffic.
+  GameEntry::CarMgr().StartUpdateCar();
+  GameEntry::CarMgr().StartUpdateBusBtn();
   GameEntry::CustomerMgr().StartUpdatePasser();
   // The investor.
   GameEntry::SportsMgr().StartUpdateFastExerciseBtn(1);
