@@ -111,12 +111,12 @@ end
 
 return {
   level = 6,
-  lighting = { sunColor = { 0.3, 0.2, 0.22 }, ambientAbove = { 0.66, 0.68, 0.9 }, ambientBelow = { 0.62, 0.72, 0.95 },
+  lighting = { sunColor = { 0.38, 0.29, 0.2 }, ambientAbove = { 0.7, 0.72, 0.92 }, ambientBelow = { 0.8, 0.88, 1 },
     shadowColor = { 0.03, 0.02, 0.2, 0.4 }, sky = NIGHT },
   land = land,
-  paving = { pattern = "inlay", color = "#8a6bff", accents = { "#4c4aa3", "#5654b4" }, kerb = CYAN,
+  paving = { pattern = "inlay", color = "#b08cff", accents = { "#5f5cbd", "#6b68cc" }, kerb = CYAN,
     mosaic = { PINK, NIGHT, CYAN }, glow = true },
-  street = { road = "#1b1a40", marking = PINK, pavement = "#45438f", shelter = VIOLET, lamp = lamp(PINK) },
+  street = { road = "#1b1a40", marking = PINK, pavement = "#5654a8", shelter = VIOLET, lamp = lamp(PINK) },
   fence = { shadow = false, s.box { size = { 0.3, 1.4, 0.3 }, color = c.slate, top = CYAN },
     s.row(2, { 2, 0.5, 0 }, { 2, 1.05, 0 }, function(i)
       return s.box { size = { 4, 0.11, 0.11 }, color = i == 1 and VIOLET or PINK, glow = true }

@@ -30,7 +30,7 @@ Pooled<BusEntityData> BusEntityData::Create(Vec3 wPosition, int customerNum) {
 void BusEntityLogic::OnShow(const UserData& userData) {
   const auto* data = userData.As<BusEntityData>();
   if (data == nullptr) return SetWay({}, [this] { HideSelf(); });
-  m_Bus = GetObject().GetComponent<Bus>();
+  m_Bus = GetObject().Get<Bus>();
   m_Bus->SetRunning(true);
   SetOff(data->WorldPosition, BusWay::Instance()->FirstHalfWayPoints(),
          [this, customer_num = data->CustomerNum] { StartRoutine(Unload(customer_num)); });
