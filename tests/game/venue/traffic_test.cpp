@@ -41,18 +41,18 @@ TEST_P(BusAtFrameRate, ArrivesUnloadsAndLeaves) {
   Step(3);
   const Ref<Object> bus = Shown<BusEntityLogic>().at(0);
   const Vec3 stop = BusWay::Instance()->FirstHalfWayPoints().back()->Position();
-  std::set<const Customer*> seen;
+  std::vector<Ref<Customer>> seen;
   const auto count_newcomers = [&] {
-    int newcomers = 0;
-    for (const Ref<Customer>& customer : Customers().NormalCustomer()) {
-      newcomers += glm::distance(customer->GetObject().Position(), stop) < 7 && seen.insert(&*customer).second;
-    }
-    return newcomers;
+    const auto before = std::exchange(seen, Customers().NormalCustomer());
+    return std::ranges::count_if(seen, [&](const Ref<Customer>& customer) {
+      return std::ranges::count(before, customer) == 0 &&
+             glm::distance(customer->GetObject().Position(), stop) < 7;
+    });
   };
   ASSERT_TRUE(WaitUntil([&] { return bus->Position() == stop; }, 5));
 
   double stood = 0;
-  int unloaded = 0;
+  long unloaded = 0;
   for (; bus->Position() == stop && stood < 60; stood += Game().FrameSeconds()) {
     unloaded += count_newcomers();
     Step();
@@ -98,7 +98,7 @@ TEST_F(Traffic, TheOfferPaysForAWatchedVideoAndNotForAFailedOne) {
   Wait(1);
   EXPECT_FALSE(Cars().HasBus());
 
-  Game().SetVideoMode(VideoMode::Ready);
+  Game().SetVideoMode(VideoMode::Succeed);
   Tap("BusPanel/m_Btn");
   Wait(1);
   EXPECT_TRUE(Cars().HasBus());

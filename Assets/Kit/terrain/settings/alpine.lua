@@ -128,7 +128,7 @@ return {
   garland = function(from, to) return scenery.lights(from, to, { c.red, c.gold, c.green, c.cyan }, 0.2) end,
   ornaments = { snowman, festive_fir, skis, scenery.stall(c.red, { c.darkWood, c.gold, c.cream }) },
   landmarks = landmarks,
-  trees = { fir, props.pine { snow = true, color = c.shade(c.teal, 0.35) }, props.pine() },
+  trees = { { scale = 0.85, fir }, { scale = 0.85, props.pine { snow = true, color = c.shade(c.teal, 0.35) } } },
   saplings = { { scale = 0.6, fir }, { scale = 0.55, props.pine() }, festive_fir },
   shrubs = { props.rock { color = c.gray }, scenery.mound({ 0.9, 0.55, 0.7 }, DRIFT, c.white),
     props.bush { color = c.darkLeaf, flowers = c.red } },

@@ -92,8 +92,8 @@ local function landmarks(site)
   site:put(pyramid(16), -72, 71, { room = 8.5 })
   site:put(obelisk, -56, 27, { scale = 1.6, room = 1.4 })
   site:put(minaret(9), -80, 26, { room = 1 })
-  site:put(motion.sway({ rug(c.maroon), s.at({ 0.6, 0.05, 0 }, jar(c.gold), 0, 0.7) }, { 0, 0.6, 0 }, 4, 4), 3.5, 48,
-    { y = 1.6, yaw = 40 })
+  site:put(motion.sway({ rug(c.maroon), s.at({ 0.6, 0.05, 0 }, jar(c.gold), 0, 0.7) }, { 0, 0.6, 0 }, 4, 4), 2, 47,
+    { y = 2, yaw = 40 })
 
   site:clear(plan.area(28, 53, 2, 30))
   site:put(oasis(5), 40, 16)

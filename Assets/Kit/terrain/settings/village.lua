@@ -91,7 +91,7 @@ local function landmarks(site)
   site:put(field(20, 16, c.dirt, { c.gold, c.yellow }), lots.Golf.x + 2, lots.Golf.z, { room = 10 })
   site:put(cottage(c.coral), lots.Fencing.x, lots.Fencing.z, { yaw = 90, room = 5 })
 
-  site:put(scenery.flying_balloon(c.red, c.cream, 9), 36, 8, { y = 7 })
+  site:put(scenery.flying_balloon(c.red, c.cream, 9), 36, 22, { y = 5 })
 end
 
 local woods = { scenery.far_tree(c.leaf), scenery.far_tree(c.lightLeaf), scenery.far_tree(c.darkLeaf),

@@ -14,16 +14,12 @@
 #include "game/foundation/utilities/unit_utils.h"
 #include "game/mainscreen/ads/ad_mgr_component.h"
 #include "game/mainscreen/host/ads_mgr.h"
-#include "game/presentation/camera/camera_action_mgr.h"
+#include "game/presentation/camera/modal_count.h"
 
 namespace fh {
 namespace {
 
 constexpr char kPlacement[] = "match";
-
-void AddCameraBlocks(int count) {
-  if (const auto rig = CameraActionMgr::Instance()) rig->SetCanInputCount(rig->CanInputCount() + count);
-}
 
 bool AreAdsRemoved() { return GameEntry::SettingMgr().ADSetting.IsRemovedAD; }
 
@@ -44,7 +40,7 @@ void MatchForm::Describe(Fields& fields) {
 void MatchForm::OnOpen(const UserData& userData) {
   UGuiForm::OnOpen(userData);
   AdsMgr::Instance()->ReportPlacementOpened(kPlacement);
-  AddCameraBlocks(1);
+  CountModalForm(1);
   if (GameEntry::MatchMgr().State() != MatchState::Show) return CloseForm(false);
   offer_ = GameEntry::MatchMgr().MakeOffer();
   profitText->SetText(GameEntry::LocalizationMgr().GetString("PreMinute", ToUString(offer_.minuteProfit)));
@@ -53,7 +49,7 @@ void MatchForm::OnOpen(const UserData& userData) {
 }
 
 void MatchForm::OnClose() {
-  AddCameraBlocks(-1);
+  CountModalForm(-1);
   UGuiForm::OnClose();
 }
 
@@ -84,7 +80,7 @@ void MatchRewardForm::Describe(Fields& fields) {
 
 void MatchRewardForm::OnOpen(const UserData& userData) {
   UGuiForm::OnOpen(userData);
-  AddCameraBlocks(1);
+  CountModalForm(1);
   const MatchMgrComponent& match = GameEntry::MatchMgr();
   if (match.State() != MatchState::Reward) return UGuiForm::CloseForm(false);
   rank_ = match.GetCurrentRank();
@@ -101,7 +97,7 @@ void MatchRewardForm::OnOpen(const UserData& userData) {
 }
 
 void MatchRewardForm::OnClose() {
-  AddCameraBlocks(-1);
+  CountModalForm(-1);
   UGuiForm::OnClose();
 }
 

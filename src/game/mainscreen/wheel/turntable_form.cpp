@@ -18,7 +18,7 @@
 #include "game/mainscreen/hud/hud_form.h"
 #include "game/mainscreen/shop/shop_form.h"
 #include "game/mainscreen/wheel/get_some_form.h"
-#include "game/presentation/camera/camera_action_mgr.h"
+#include "game/presentation/camera/modal_count.h"
 #include "game/presentation/forms/ui_extension.h"
 
 namespace fh {
@@ -34,11 +34,6 @@ constexpr float kPauseSeconds = 1;
 std::string AmountText(const WheelPrize& prize) {
   return prize.kind == PrizeKind::Gold ? ToUString(prize.amount)
                                        : std::to_string(static_cast<int>(prize.amount));
-}
-
-void AddInputBlocks(int count) {
-  if (const auto camera = CameraActionMgr::Instance())
-    camera->SetCanInputCount(camera->CanInputCount() + count);
 }
 
 }  // namespace
@@ -71,14 +66,14 @@ void TurntableForm::OnOpen(const UserData& userData) {
   SetAngle(0);
   ShowSectors();
   ShowSpinsLeft();
-  AddInputBlocks(1);
+  CountModalForm(1);
 }
 
 void TurntableForm::OnUpdate(float, float) { ShowSpinsLeft(); }
 
 void TurntableForm::OnClose() {
   spin_.Kill();
-  AddInputBlocks(-1);
+  CountModalForm(-1);
   UGuiForm::OnClose();
 }
 

@@ -10,6 +10,7 @@
 #include "game/mainscreen/ads/remove_ad_form.h"
 #include "game/mainscreen/host/ads_mgr.h"
 #include "game/presentation/camera/camera_action_mgr.h"
+#include "game/presentation/camera/modal_count.h"
 #include "game/presentation/dialogs/dialog_data.h"
 #include "game/presentation/forms/ui_extension.h"
 #include "game/venue/traffic/car_mgr_component.h"
@@ -20,10 +21,6 @@ namespace {
 constexpr char kPlacement[] = "custom";
 
 bool AreAdsRemoved() { return GameEntry::SettingMgr().ADSetting.IsRemovedAD; }
-
-void CountModal(int change) {
-  if (const auto camera = CameraActionMgr::Instance()) camera->SetCanInputCount(camera->CanInputCount() + change);
-}
 
 }  // namespace
 
@@ -44,7 +41,7 @@ void BusForm::OnOpen(const UserData& userData) {
   m_Text->SetText(GameEntry::LocalizationMgr().GetString("BusDescription", m_CustomerNum));
   _adPanel->SetTipKeyText(GameEntry::LocalizationMgr().GetString("Bus"));
   RefreshButtons();
-  CountModal(1);
+  CountModalForm(1);
 }
 
 void BusForm::OnReveal() {
@@ -53,7 +50,7 @@ void BusForm::OnReveal() {
 }
 
 void BusForm::OnClose() {
-  CountModal(-1);
+  CountModalForm(-1);
   UGuiForm::OnClose();
 }
 
