@@ -39,8 +39,16 @@ local function stars(count)
   return row
 end
 
+-- The sports, and after them what else a rebirth's preview lists.
+local function sport_icons()
+  local icons = { table.unpack(SPORTS) }
+  table.insert(icons, sprites.up)
+  table.insert(icons, sprites.gold_pile)
+  return icons
+end
+
 return {
-  SportSprites = SPORTS,
+  SportSprites = sport_icons(),
   UnknowSprites = sprites.help,
   SportCoachSprites = list(COACHES, function(coach, sport) return sprites.badged(coach, SPORTS[sport]) end),
   MarketingSelect = looks.marked "orange",

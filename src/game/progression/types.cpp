@@ -13,6 +13,11 @@
 #include "game/progression/marketing/marketing_mgr_component.h"
 #include "game/progression/offline/offline_mgr_component.h"
 #include "game/progression/offline/offline_profit_form.h"
+#include "game/progression/rebirth/reborn_picture.h"
+#include "game/progression/rebirth/reborn_preview_form.h"
+#include "game/progression/rebirth/reborn_show_form.h"
+#include "game/progression/rebirth/rebron_form.h"
+#include "game/progression/rebirth/rebron_item.h"
 #include "game/progression/rebirth/rebron_mgr_component.h"
 #include "game/progression/upgrade/facility_panels.h"
 #include "game/progression/upgrade/profit_counter.h"
@@ -33,6 +38,7 @@ void AddProgressionTypes() {
                       AdministrationStatisticsPanel, AdministrationStatisticsItem,
                       AdministrationMarketingPanel, MarketingButton>();
   ComponentTypes::Add<CardMgrComponent, MarketingMgrComponent, OfflineMgrComponent, RebronMgrComponent>();
+  ComponentTypes::Add<RebronForm, RebronItem, RebornPreviewForm, RebornPreviewItem, RebornShowForm, RebornPicture>();
   ComponentTypes::Add<OfflineProfitForm>();
   ComponentTypes::Add<BoxCardViewForm, CardForm, ItemUpgrade>();
 }

@@ -16,14 +16,10 @@
 #include "game/presentation/camera/camera_action_mgr.h"
 #include "game/presentation/floating_numbers/hud_manager.h"
 #include "game/presentation/forms/ui_extension.h"
-#include "game/progression/administration/administration_building.h"
 #include "game/progression/offline/offline_mgr_component.h"
 #include "game/sports/manager/sport_mgr_component.h"
-#include "game/venue/art/terrain_art_mgr.h"
-#include "game/venue/gates/gate_art_mgr.h"
+#include "game/venue/art/venue_art.h"
 #include "game/venue/gates/gate_mgr_component.h"
-#include "game/venue/lockers/locker_mgr_component.h"
-#include "game/venue/vending/vending_mgr_component.h"
 
 namespace fh {
 namespace {
@@ -88,14 +84,7 @@ Routine ProcedureBeforeGame::Run() {
 }
 
 Routine ProcedureBeforeGame::RebuildVenue() {
-  co_await Step([](Action done) { GameEntry::LockerMgr().UpdateAll(done); });
-  co_await Step([](Action done) { GameEntry::SportsMgr().UpdateAll(done); });
-
-  co_await Step([](Action done) { TerrainArtMgr::Instance()->UpdateArt(done); });
-
-  co_await Step([](Action done) { GateArtMgr::Instance()->UpdateArt(done); });
-  co_await Step([](Action done) { AdministrationArtMgr::Instance()->UpdateArt(done); });
-  co_await Step([](Action done) { GameEntry::VendingMgr().UpdateAll(done); });
+  for (const VenueArt::Part part : VenueArt::Parts()) co_await Step(part);
   co_await Step([this](Action done) { Navigation::Rebuild(this, done); });
 }
 

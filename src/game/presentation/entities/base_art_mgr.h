@@ -24,6 +24,12 @@ class BaseArtMgr : public Singleton<T> {
     ShowArt();
   }
 
+  // A refresh that is under way never calls back.
+  void Forget() {
+    m_EntityQueue.clear();
+    m_Callback = nullptr;
+  }
+
   void OnEnable() override { Forget(); }
   void OnDisable() override { Forget(); }
   void Update() override {
@@ -52,11 +58,6 @@ class BaseArtMgr : public Singleton<T> {
   }
 
  private:
-  void Forget() {
-    m_EntityQueue.clear();
-    m_Callback = nullptr;
-  }
-
   std::vector<int> m_EntityQueue;
   Action m_Callback;
 };
