@@ -57,7 +57,7 @@ function widgets.ring(spec)
   }), "UCircleText"))
 end
 
--- Its children are pages that fill its width, one to a swipe. `bind` gives a ScrollView or an EasyAutoGrid.
+-- Its children are pages that fill it, one to a swipe. `bind` gives a ScrollView or an EasyAutoGrid.
 function widgets.pager(spec)
   local options = node.options(spec)
   options[1] = layout.grid(node.with({ name = "Content", columns = 1, gap = 0 }, node.take_children(options)))

@@ -210,9 +210,10 @@ void GridLayout::Describe(Fields& fields) {
   FIELD(justify);
 }
 
-void GridLayout::SetColumns(int count, float cell_width) {
+void GridLayout::SetColumns(int count, Vec2 cell_size) {
   columns = count;
-  cellWidth = cell_width;
+  cellWidth = cell_size.x;
+  cellHeight = cell_size.y;
   GetRectTransform().MarkLayoutDirty();
 }
 

@@ -110,7 +110,7 @@ class StackLayout : public LayoutGroup {
 class GridLayout : public LayoutGroup {
  public:
   void Describe(Fields& fields) override;
-  void SetColumns(int count, float cell_width);
+  void SetColumns(int count, Vec2 cell_size);
 
  private:
   Extent InnerWidth(ItemList items) const override;

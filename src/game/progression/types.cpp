@@ -38,7 +38,8 @@ void AddProgressionTypes() {
                       AdministrationStatisticsPanel, AdministrationStatisticsItem,
                       AdministrationMarketingPanel, MarketingButton>();
   ComponentTypes::Add<CardMgrComponent, MarketingMgrComponent, OfflineMgrComponent, RebronMgrComponent>();
-  ComponentTypes::Add<RebronForm, RebronItem, RebornPreviewForm, RebornPreviewItem, RebornShowForm, RebornPicture>();
+  ComponentTypes::Add<RebronForm, RebronItem, RebornPreviewForm, RebornPreviewItem, RebornShowForm,
+                      RebornPicture>();
   ComponentTypes::Add<OfflineProfitForm>();
   ComponentTypes::Add<BoxCardViewForm, CardForm, ItemUpgrade>();
 }

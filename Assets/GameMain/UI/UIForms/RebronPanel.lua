@@ -46,8 +46,8 @@ local function arrow(bind, on, icon, anchor)
 end
 
 return ui.page { logic = "RebronForm", title = "HudRebirth", icon = "🌟", tone = "purple",
-  on_close = "OnClickCloseButton", padding = { 0, 0, 0, 16 }, gap = 8,
-  ui.pager { bind = "m_Scroll", grow = 1, card },
+  on_close = "OnClickCloseButton", padding = { 0, 0, 0, 16 }, gap = 18,
+  ui.pager { bind = "m_Scroll", height = 0, grow = 1, card },
   ui.stack { height = 96, width = 420, self = "center",
     arrow("m_LastBtn", "OnClickLast", "left", "left"),
     ui.number { bind = "m_IndexText", size = 40 },

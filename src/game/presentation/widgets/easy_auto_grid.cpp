@@ -48,7 +48,7 @@ void EasyAutoGrid::MoveToIndexHorizontal(int index) {
 
 void EasyAutoGrid::LateUpdate() {
   if (trans.empty()) return;
-  if (rect->GetRectTransform().Size().x != page_width_) FitPages();
+  if (rect->GetRectTransform().Size() != page_size_) FitPages();
   RectTransform& content = rect->Content();
   const float x =
       std::min(std::max(content.AnchoredPosition().x, PositionOf(LastIndex()).x), PositionOf(0).x);
@@ -59,8 +59,8 @@ Vec2 EasyAutoGrid::PositionOf(int index) const { return {rect->PositionCentering
 
 void EasyAutoGrid::FitPages() {
   RectTransform::UpdateLayouts();
-  page_width_ = rect->GetRectTransform().Size().x;
-  grid->SetColumns(LastIndex() + 1, page_width_);
+  page_size_ = rect->GetRectTransform().Size();
+  grid->SetColumns(LastIndex() + 1, page_size_);
   rect->Content().SetAnchoredPosition(PositionOf(curIndex));
 }
 

@@ -1,4 +1,4 @@
-// Beside a ScrollView whose content has a GridLayout: makes each child a page as wide as the view, and turns
+// Beside a ScrollView whose content has a GridLayout: makes each child a page as large as the view, and turns
 // one page for each swipe. Pages added after Init() wait for the next.
 #pragma once
 
@@ -35,7 +35,7 @@ class EasyAutoGrid : public Component {
   std::vector<Ref<RectTransform>> trans;
   Ref<ScrollView> rect;
   Ref<GridLayout> grid;
-  float page_width_ = 0;
+  Vec2 page_size_{0};
   int curIndex = 0;
   PageAction action;
   Tween moveTween;

@@ -64,7 +64,8 @@ void RebornShowForm::RefreshCloseBtn() {
 }
 
 void RebornShowForm::CloseSelf() {
-  if (GameEntry::RebronMgr().IsReborning) return RestartTimer(kCloseTimer, kRetrySeconds, [this] { CloseSelf(); });
+  if (GameEntry::RebronMgr().IsReborning)
+    return RestartTimer(kCloseTimer, kRetrySeconds, [this] { CloseSelf(); });
   CloseForm(false);
   GameEntry::GuideMgr().guideReborn = true;
   GameEntry::PlusMgr().ResetMarkers();

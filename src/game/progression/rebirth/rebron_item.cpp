@@ -34,7 +34,9 @@ double RebronItem::RebornPrice(int lv) {
   return row->Price * GameEntry::CardMgr().DiscountFactor(CardId::RebirthPrice) * member_factor;
 }
 
-bool RebronItem::CanBuy(int lv) { return lv == CurrentLv() + 1 && GameEntry::RebronMgr().CanAffordNextLevel(); }
+bool RebronItem::CanBuy(int lv) {
+  return lv == CurrentLv() + 1 && GameEntry::RebronMgr().CanAffordNextLevel();
+}
 
 void RebronItem::Describe(Fields& fields) {
   FIELD(m_LvText);

@@ -12,6 +12,7 @@
 #include "game/foundation/tables/data_table_mgr_component.h"
 #include "game/foundation/utilities/multi_async_callback.h"
 #include "game/goals/maintasks/main_task_mgr.h"
+#include "game/goals/match/match_mgr_component.h"
 #include "game/mainscreen/popups/pop_form_mgr_component.h"
 #include "game/presentation/camera/camera_action_mgr.h"
 #include "game/progression/cards/card_mgr_component.h"
@@ -118,7 +119,7 @@ void RebronMgrComponent::RefreshAsset(Action callback) {
 void RebronMgrComponent::BringVenueToLife() {
   // The receptionist, Santa Claus and the star visitor.
 
-  // The timed match.
+  GameEntry::MatchMgr().StartMatch();
 
   // The investor.
 
