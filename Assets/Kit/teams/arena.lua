@@ -3,6 +3,7 @@
 -- and v, from -1 at the near side to 1 at the far one.
 
 local c = require "Kit.palette"
+local crests = require "Kit.teams.crests"
 local ui = require "Kit.ui"
 
 local WIDTH, HEIGHT = 710, 380
@@ -96,7 +97,7 @@ local function tennis_court()
   add_line(layers, rectangle(-0.54, -0.75, 0.54, 0.75), true)
   add_line(layers, { screen(-0.54, 0), screen(0.54, 0) })
   -- The net leans a little, or it would be seen edge on.
-  local net = { screen(0.035, -1.1), screen(0.035, -1.1, 42), screen(-0.045, 1.1, 38), screen(-0.045, 1.1) }
+  local net = { screen(0.09, -1.1), screen(0.09, -1.1, 46), screen(-0.1, 1.1, 40), screen(-0.1, 1.1) }
   table.insert(layers, patch(net, "#14224a90"))
   add_line(layers, net, false, 5)
   return layers
@@ -131,7 +132,8 @@ local function hoardings()
 end
 
 local function shadow(width)
-  return ui.node { anchor = "center", width = width, height = width / 3, look = round { color = "#14224a48" } }
+  return ui.node { anchor = "center", width = width, height = width / 3,
+    look = round { color = "#14224a48" } }
 end
 
 -- Its feet are at its origin.
@@ -139,7 +141,8 @@ local function athlete(index, tone_name, racket)
   local tone, skin = ui.theme.tone(tone_name), SKINS[index % #SKINS + 1]
   local function limb(name, x, y, color, ...)
     return ui.node { name = name, anchor = "center", pivot = { 0.5, 0.85 }, offset = { x, y }, width = 10,
-      height = 25, look = round { color = skin, bottom = color, outline = 1.5, outlineColor = tone.edge }, ... }
+      height = 25,
+      look = round { color = skin, bottom = color, outline = 1.5, outlineColor = tone.edge }, ... }
   end
   local figure = { size = { 40, 64 },
     block(tone.edge, { 0, -26 }, { 26, 13 }, 4),
@@ -174,8 +177,10 @@ local GAMES = {
       { "blue", { 0, -0.2, -0.6 }, { 2.1, 0.45, -0.55 }, { 3.5, 0.45, -0.55 }, { 6.5, -0.15, -0.6 } },
       { "red", { 0, 0.7, -0.7 }, { 3.4, 0.2, -0.8 }, { 5.6, -0.45, -0.7 } },
     },
-    ball = { { 0, -0.25, 0.65, 36 }, { 0.3, -0.14, 0.65, 12 }, { 0.6, -0.02, 0.6, 36 }, { 0.9, 0.12, 0.6, 12 },
-      { 1.3, 0.28, 0.6, 42 }, { 2.1, 0.49, -0.55, 44, 24 }, { 2.3, 0.47, -0.55, 70 }, { 3.2, 0.93, 0, 128, 95 },
+    ball = { { 0, -0.25, 0.65, 36 }, { 0.3, -0.14, 0.65, 12 }, { 0.6, -0.02, 0.6, 36 },
+      { 0.9, 0.12, 0.6, 12 },
+      { 1.3, 0.28, 0.6, 42 }, { 2.1, 0.49, -0.55, 44, 24 }, { 2.3, 0.47, -0.55, 70 },
+      { 3.2, 0.93, 0, 128, 95 },
       { 3.6, 0.93, 0, 12 }, { 3.9, 0.8, -0.05, 44 }, { 4.8, 0.02, 0.42, 44, 36 },
       { 5.6, -0.48, -0.7, 44, 24 }, { 5.8, -0.47, -0.7, 70 }, { 6.8, -0.93, 0, 128, 95 },
       { 7.15, -0.93, 0, 12 }, { 7.5, -0.86, -0.1, 12, 26 } },
@@ -194,12 +199,12 @@ local GAMES = {
       { 4.9, 0.03, 0.42, 10, 110 }, { 5.8, -0.43, -0.65, 10, 20 }, { 6.2, -0.55, -0.6, 10 },
       { 6.9, -1.08, 0.2, 36, 30 }, { 7.5, -1.06, 0.1, 10 } },
   },
-  { name = "Tennis", court = tennis_court(), ball_size = 16, racket = true,
-    ball_icon = round { color = "#f2ff6a", bottom = "#bfe02c", outline = 2, outlineColor = "#5d7a12" },
+  { name = "Tennis", court = tennis_court(), ball_icon = crests.tennis_ball, ball_size = 19, racket = true,
     athletes = {
       { "blue", { 0, -0.95, -0.3 }, { 0.7, -0.95, -0.3 }, { 2.7, -0.85, 0.5 }, { 4.7, -0.7, -0.6 },
         { 6.4, -0.45, 0.1 } },
-      { "red", { 0, 0.9, 0 }, { 1.7, 0.92, 0.5 }, { 3.7, 0.9, -0.55 }, { 5.7, 0.8, 0.4 }, { 7.2, 0.9, -0.3 } },
+      { "red", { 0, 0.9, 0 }, { 1.7, 0.92, 0.5 }, { 3.7, 0.9, -0.55 }, { 5.7, 0.8, 0.4 },
+        { 7.2, 0.9, -0.3 } },
     },
     ball = { { 0, -0.9, -0.3, 46 }, { 0.7, -0.9, -0.3, 92, 60 }, { 1.4, 0.45, 0.35, 6, 44 },
       { 1.7, 0.84, 0.5, 44, 12 }, { 2.4, -0.45, 0.5, 6, 60 }, { 2.7, -0.77, 0.5, 44, 12 },
@@ -212,7 +217,9 @@ local GAMES = {
 -- To and fro between two values, and back at `rest` by the end.
 local function swinging(rest, first, second, beat)
   local keys = { { 0, rest }, ease = "smooth" }
-  for i = 1, math.floor(LENGTH / beat) - 1 do table.insert(keys, { i * beat, i % 2 == 0 and first or second }) end
+  for i = 1, math.floor(LENGTH / beat) - 1 do
+    table.insert(keys, { i * beat, i % 2 == 0 and first or second })
+  end
   table.insert(keys, { LENGTH, rest })
   return keys
 end
@@ -251,7 +258,9 @@ local function clip_of(game)
     { path = "CrowdA", anchoredPosition = swinging({ 0, 0 }, { 0, 0 }, { 0, 7 }, 0.25) },
     { path = "CrowdB", anchoredPosition = swinging({ 0, 0 }, { 0, 7 }, { 0, 0 }, 0.25) },
   }
-  for _, other in ipairs(GAMES) do table.insert(clip, { path = other.name, active = { { 0, other == game } } }) end
+  for _, other in ipairs(GAMES) do
+    table.insert(clip, { path = other.name, active = { { 0, other == game } } })
+  end
   for index, steps in ipairs(game.athletes) do
     add_athlete_tracks(clip, game.name .. "/Athlete" .. index, steps, 0.17 + 0.01 * index)
   end

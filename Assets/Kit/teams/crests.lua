@@ -25,6 +25,13 @@ local SHIELD = { -41, 36, -20, 39, 0, 47, 20, 39, 41, 36, 41, -4, 36, -20, 22, -
   -36, -20, -41, -4 }
 local BANNER = { -48, 8, 48, 8, 41, -1, 48, -10, -48, -10, -41, -1 }
 
+-- The font's has a racket before it.
+crests.tennis_ball = {
+  { sprites.round { color = "#f2ff6a", bottom = "#bfe02c", outline = 5, outlineColor = "#5d7a12" } },
+  { { text = ")(", ink = { color = theme.white, outline = 3, outlineColor = theme.white } }, size = 72,
+    rot = 30 },
+}
+
 -- In the order of the teams' Index. Each sport has a shape of its own, and eight mascots with their colours.
 local SPORTS = {
   { ball = "🏀", shape = regular(32),
@@ -33,7 +40,7 @@ local SPORTS = {
   { ball = "⚽", shape = SHIELD,
     { "🐶", "green" }, { "🐷", "blue" }, { "🐼", "red" }, { "🐔", "teal" },
     { "🐺", "purple" }, { "🦈", "orange" }, { "🦏", "pink" }, { "🦖", "navy" } },
-  { ball = "🎾", shape = regular(6),
+  { ball = crests.tennis_ball, shape = regular(6),
     { "🐱", "purple" }, { "🐧", "teal" }, { "🐨", "green" }, { "🐝", "blue" },
     { "🦊", "navy" }, { "🦉", "orange" }, { "🦄", "pink" }, { "🦚", "red" } },
 }

@@ -55,7 +55,8 @@ function teams.silver_cup(size) return ui.icon { "🏆", size = size, grey = tru
 
 function teams.confetti()
   return ui.particles { effect = { shape = "confetti", loop = true, burst = 40, rate = 16,
-    area = { 200, 60, 0 }, speed = { 400, 900 }, spread = 70, drag = 2, gravity = 330, lifetime = { 1.8, 2.6 },
+    area = { 200, 60, 0 }, speed = { 400, 900 }, spread = 70, drag = 2, gravity = 330,
+    lifetime = { 1.8, 2.6 },
     size = { 18, 30 }, spin = { -360, 360 }, colors = require("Kit.palette").festive } }
 end
 

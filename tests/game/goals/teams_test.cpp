@@ -58,6 +58,10 @@ class Teams : public CompetitionTest {
   // From the bracket and back to it. True for a win.
   bool PlayMatch() {
     Tap("vsBtn");
+    for (int look = 0; look < 4; ++look) {
+      Wait(2);
+      ExpectNoScreenProblems();
+    }
     EXPECT_TRUE(WaitUntil([] { return IsShown("OnClickContinue"); }));
     const bool has_won = IsShown("vectory");
     Tap("OnClickContinue");

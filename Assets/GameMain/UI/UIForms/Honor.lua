@@ -13,6 +13,10 @@ local function worth(cup, key, field)
   }
 end
 
+local function count(cup, field)
+  return ui.column { gap = 0, align = "center", cup, ui.number { bind = field, size = 28 } }
+end
+
 local function shelf()
   return ui.card_row { bind = "honorItems", padding = { 14, 12, 18, 16 },
     components = { { "HonorItem", noLogo = NO_LOGO } },
@@ -21,8 +25,8 @@ local function shelf()
       ui.heading { bind = "teamName", size = 29, align = "start" },
       ui.body { bind = "desc", size = 25, color = "good", align = "start" },
     },
-    ui.column { gap = 0, align = "center", ui.icon "🏆", ui.number { bind = "goldNum", size = 28 } },
-    ui.column { gap = 0, align = "center", teams.silver_cup(64), ui.number { bind = "sliverNum", size = 28 } },
+    count(ui.icon "🏆", "goldNum"),
+    count(teams.silver_cup(64), "sliverNum"),
   }
 end
 

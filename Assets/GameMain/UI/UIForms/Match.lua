@@ -9,7 +9,8 @@ local function term(key, field)
   }
 end
 
-return ui.dialog { logic = "MatchForm", title = "MatchTitle", tone = "pink", on_close = "OnClickCloseBtn", gap = 14,
+return ui.dialog { logic = "MatchForm", title = "MatchTitle", tone = "pink", on_close = "OnClickCloseBtn",
+  gap = 14,
   ui.showcase { icon = ui.sprites.badged("🏁", "⏱"), size = 160 },
   ui.paragraph "MatchRules",
   term("MatchCurrentProfit", "profitText"),

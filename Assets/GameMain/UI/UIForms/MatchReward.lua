@@ -4,7 +4,9 @@ local ads = require "Kit.ads"
 local teams = require "Kit.teams.widgets"
 local ui = require "Kit.ui"
 
-local function medal(icon) return ui.showcase { bind = "medals", icon = icon, size = 170, color = "#9cd4ff" } end
+local function medal(icon)
+  return ui.showcase { bind = "medals", icon = icon, size = 170, color = "#9cd4ff" }
+end
 
 return ui.dialog { logic = "MatchRewardForm", title = "MatchOver", tone = "pink", gap = 14,
   ui.stack { teams.confetti(), ui.each({ "🥇", "🥈", "🥉", "🎖" }, medal) },

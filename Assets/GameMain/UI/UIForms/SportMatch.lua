@@ -14,7 +14,8 @@ local HALF = { { -292, 345 }, { -292, 115 }, { -292, -115 }, { -292, -345 }, { -
 local PAIRINGS = { { 1, 2, 5 }, { 3, 4, 6 }, { 5, 6, 7 } }
 
 local PILL = ui.sprites.round {}
-local SEAT = ui.looks.box { color = "#ffffff", bottom = "#e2e8f4", outline = 3, outlineColor = "#6f7fa8", lip = 6,
+local SEAT = ui.looks.box { color = "#ffffff", bottom = "#e2e8f4", outline = 3, outlineColor = "#6f7fa8",
+  lip = 6,
   lipColor = "#b4c0dc", radius = 30, shadow = 10 }
 
 local function line(name, from, to)
@@ -69,7 +70,8 @@ local function star(index)
   local lands = 0.4 + 0.2 * index
   local land = { path = ".", scale = { { 0, 0 }, { lands - 0.2, 0 }, { lands, 1.4 }, { lands + 0.15, 1 } } }
   return ui.icon { "star_off", size = 110,
-    ui.icon { "star", bind = "stars", size = 110, anchor = "center", motion = { states = { land = { land } } } },
+    ui.icon { "star", bind = "stars", size = 110, anchor = "center",
+      motion = { states = { land = { land } } } },
   }
 end
 

@@ -15,7 +15,7 @@ local function card(side, key, tone, start_x)
   end
   local chart = teams.chart { bind = side .. "Ability", size = 160, icon_size = 36, mark = number,
     height = 290, offset = { 0, 6 },
-    color = ui.theme.tone(tone).bottom, self = "center", name = side .. "AbilityCanvasGroup", alpha = 1 }
+    color = ui.theme.tone(tone).bottom, self = "center" }
   for i, ability in ipairs(teams.abilities) do
     effects[i] = ui.stack { anchor = "center", size = 90, active = false,
       look = ui.looks.box { color = "#ffe04a", radius = 90, softness = 40 },
@@ -23,22 +23,25 @@ local function card(side, key, tone, start_x)
     }
   end
   local function focus(line) return ui.body { bind = side .. "Focus" .. line, size = 24 } end
+  local heading = ui.light { key = key, size = 30, outline = tone, alpha = 1 }
+  local total = ui.hero { bind = side .. "AbilityText", size = 68, alpha = 1 }
+  local abilities = ui.column { bind = side .. "AbilityCanvasGroup", alpha = 1, gap = 4,
+    chart,
+    ui.divider(),
+    focus(1),
+    focus(2),
+  }
 
   return ui.column { bind = side .. "Side", width = 0, grow = 1, gap = 6, padding = { 12, 16, 12, 20 },
     look = ui.looks.frame(tone, 34),
     components = { { "SportMatchSide", startX = start_x, logo = side .. "Logo", focus1 = side .. "Focus1",
-      focus2 = side .. "Focus2", abilityGroup = chart, chart = side .. "Ability", abilityTexts = numbers,
-      effects = effects, totalText = side .. "AbilityText", slider = side .. "Slider" } },
-    ui.light { key = key, size = 30, outline = tone },
+      focus2 = side .. "Focus2", details = { heading, total, abilities }, chart = side .. "Ability",
+      abilityTexts = numbers, effects = effects, totalText = total, slider = side .. "Slider" } },
+    heading,
     ui.icon { "star", bind = side .. "Logo", size = 140, self = "center" },
-    ui.hero { bind = side .. "AbilityText", size = 68 },
+    total,
     ui.bar { bind = side .. "Slider", tone = "orange", height = 28 },
-    ui.column { look = ui.looks.paper, padding = { 10, 14, 10, 14 }, gap = 4,
-      chart,
-      ui.divider(),
-      focus(1),
-      focus(2),
-    },
+    ui.column { look = ui.looks.paper, padding = { 10, 14 }, abilities },
     table.unpack(effects),
   }
 end

@@ -20,7 +20,9 @@ local preview = ui.stack { look = ui.looks.well, padding = { 14, 0 }, height = 8
 }
 
 local function star()
-  return ui.icon { "star_off", size = 30, ui.icon { "star", bind = "rankStars", size = 30, anchor = "center" } }
+  return ui.icon { "star_off", size = 30,
+    ui.icon { "star", bind = "rankStars", size = 30, anchor = "center" },
+  }
 end
 
 local hired = ui.row { bind = "unlockObj", gap = 12,
@@ -40,10 +42,12 @@ local hired = ui.row { bind = "unlockObj", gap = 12,
     ui.stack { height = 88, align = "stretch",
       ui.free_button { bind = "trainBtn", on = "OnClickTrainBtn", key = "TeamTrain", min_height = 88 },
       ui.row { gap = 8,
-        ui.bar { bind = "trainTime", tone = "orange", height = 44, label = { bind = "trainTimeText", size = 22 } },
-        ui.price_button { bind = "speedUpBtn", on = "OnClickSpeedUpBtn", class = "UButton", key = "TeamSpeedUp",
-          currency = "diamond", price = { name = "diamondCost", size = 26 }, label = { size = 20 }, width = 132,
-          min_width = 0, min_height = 88, padding = { 10, 2, 10, 12 } },
+        ui.bar { bind = "trainTime", tone = "orange", height = 44,
+          label = { bind = "trainTimeText", size = 22 } },
+        ui.price_button { bind = "speedUpBtn", on = "OnClickSpeedUpBtn", class = "UButton",
+          key = "TeamSpeedUp", label = { size = 20 }, currency = "diamond",
+          price = { name = "diamondCost", size = 26 }, width = 132, min_width = 0, min_height = 88,
+          padding = { 10, 2, 10, 12 } },
       },
     },
   },
@@ -53,10 +57,11 @@ local hired = ui.row { bind = "unlockObj", gap = 12,
 local on_offer = ui.row { bind = "noUnlockObj", height = 188, gap = 16,
   ui.stack { size = 140, look = ui.sprites.round { color = "#ecdab4", bottom = "#f4e6c8" },
     ui.icon { "🎽", size = 96 },
-    ui.icon { "🔒", size = 48, anchor = "bottom-right" },
+    ui.icon { "🔒", bind = "lockIcon", size = 48, anchor = "bottom-right" },
   },
   ui.body { bind = "conditionText", size = 26, wrap = true, align = "start", width = 0, grow = 1 },
-  ui.price_button { bind = "unlockBtn", on = "OnClickUnlockBtn", key = "TeamHire", min_width = 210, height = 104 },
+  ui.price_button { bind = "unlockBtn", on = "OnClickUnlockBtn", key = "TeamHire", min_width = 210,
+    height = 104 },
 }
 
 local team = ui.card { bind = "teamItem", gap = 10, padding = { 14, 14, 14, 20 },
@@ -74,7 +79,8 @@ return ui.page { logic = "SportTeamForm", title = "TeamTitle", icon = "🎽", on
   preview,
   ui.scroll { grow = 1, gap = 12, team },
   ui.row {
-    ui.button { on = "OnClickTeamIntroduceBtn", key = "TeamHelp", icon = "📖", tone = "teal", width = 0, grow = 1 },
+    ui.button { on = "OnClickTeamIntroduceBtn", key = "TeamHelp", icon = "📖", tone = "teal", width = 0,
+      grow = 1 },
     ui.button { on = "OnClickHonorBtn", key = "HudTrophies", icon = "🏆", width = 0, grow = 1 },
   },
 }

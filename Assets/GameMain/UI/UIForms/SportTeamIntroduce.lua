@@ -19,7 +19,7 @@ local function topic(entry)
   }
 end
 
-return ui.dialog { logic = "SportTeamIntroduceForm", title = "TeamHelp", tone = "teal", on_close = "OnClickCloseBtn",
-  width = 690,
+return ui.dialog { logic = "SportTeamIntroduceForm", title = "TeamHelp", tone = "teal",
+  on_close = "OnClickCloseBtn", width = 690,
   ui.scroll { bind = "scrollRect", gap = 10, ui.each(TOPICS, topic) },
 }

@@ -44,7 +44,7 @@ void SportMatchSide::Describe(Fields& fields) {
   FIELD(logo);
   FIELD(focus1);
   FIELD(focus2);
-  FIELD(abilityGroup);
+  FIELD(details);
   FIELD(chart);
   FIELD(abilityTexts);
   FIELD(effects);
@@ -57,7 +57,6 @@ void SportMatchSide::Play(const LineUp& line_up) {
   focus1->SetText(GameEntry::LocalizationMgr().GetString(line_up.focusKey1));
   focus2->SetText(GameEntry::LocalizationMgr().GetString(line_up.focusKey2));
   chart->SetAbility(line_up.abilities);
-  abilityGroup->SetAlpha(0);
   auto& card = GetObject().Require<RectTransform>();
   card.SetAnchoredPosition({startX, 0});
 
@@ -72,8 +71,11 @@ void SportMatchSide::Play(const LineUp& line_up) {
   show_ =
       Tween::Sequence(this)
           .Insert(kEnterAt, Tween::AnchoredMove(card, {0, 0}, kMoveSeconds))
-          .Insert(kAbilitiesAt, Tween::Fade(*abilityGroup, 1, kMoveSeconds))
           .Insert(kCountAt, Tween::Value(this, 0, total, kCountSeconds, show_score).SetEase(Ease::Linear));
+  for (const Ref<CanvasGroup>& group : details) {
+    group->SetAlpha(0);
+    show_.Insert(kAbilitiesAt, Tween::Fade(*group, 1, kMoveSeconds));
+  }
   for (int i = 0; i < kAbilityCount; ++i) {
     abilityTexts[i]->SetText(std::to_string(line_up.abilities[i]));
     effects[i]->SetActive(false);

@@ -39,7 +39,7 @@ class SportMatchSide : public Component {
   Ref<Image> logo;
   Ref<Text> focus1;
   Ref<Text> focus2;
-  Ref<CanvasGroup> abilityGroup;
+  std::vector<Ref<CanvasGroup>> details;  // unseen until the card is in its place
   Ref<SportAbilityComponent> chart;
   std::array<Ref<Text>, kAbilityCount> abilityTexts;
   std::array<Ref<Object>, kAbilityCount> effects;

@@ -46,6 +46,7 @@ void SportTeamItem::Describe(Fields& fields) {
   FIELD(diamondCost);
   FIELD(noUnlockObj);
   FIELD(sportIcon);
+  FIELD(lockIcon);
   FIELD(conditionText);
   FIELD(unlockBtn);
   HANDLER(OnClickUnlockBtn);
@@ -75,9 +76,11 @@ void SportTeamItem::Show(const DRTeamInformation& offer, int position) {
 }
 
 void SportTeamItem::ShowOffer(int position) {
-  conditionText->SetText(GameEntry::LocalizationMgr().GetString(fmt::format("TeamUnlockInfo{}", position + 1),
-                                                                offer_->UnlockCondition));
-  unlockBtn->GetObject().SetActive(TeamRoster::HasPlacesFor(*offer_));
+  const bool has_places = TeamRoster::HasPlacesFor(*offer_);
+  const std::string key = has_places ? "TeamReadyToSign" : fmt::format("TeamUnlockInfo{}", position + 1);
+  conditionText->SetText(GameEntry::LocalizationMgr().GetString(key, offer_->UnlockCondition));
+  lockIcon->SetActive(!has_places);
+  unlockBtn->GetObject().SetActive(has_places);
   unlockBtn->SetText(ToUString(offer_->HireSpend));
 }
 

@@ -46,6 +46,7 @@ class SportTeamItem : public Component {
 
   Ref<Object> noUnlockObj;
   Ref<Image> sportIcon;
+  Ref<Object> lockIcon;
   Ref<Text> conditionText;
   Ref<UButtonText> unlockBtn;
 
