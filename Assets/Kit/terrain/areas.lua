@@ -20,7 +20,8 @@ function areas.around(x, z, reach) return plan.area(x - reach, x + reach, z - re
 
 -- What two areas share, or nil.
 function areas.overlap(a, b)
-  local x0, x1, z0, z1 = math.max(a.x0, b.x0), math.min(a.x1, b.x1), math.max(a.z0, b.z0), math.min(a.z1, b.z1)
+  local x0, x1, z0, z1 = math.max(a.x0, b.x0), math.min(a.x1, b.x1), math.max(a.z0, b.z0),
+    math.min(a.z1, b.z1)
   return x1 - x0 > 0.01 and z1 - z0 > 0.01 and plan.area(x0, x1, z0, z1) or nil
 end
 

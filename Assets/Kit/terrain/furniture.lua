@@ -1,4 +1,5 @@
--- The fence, and what lines the paths. All of it stands beside walkable ground, and clear of the lots' ways in.
+-- The fence, and what lines the paths. All of it stands beside walkable ground, and clear of the lots' ways
+-- in.
 local areas = require "Kit.terrain.areas"
 local plan = require "Kit.plan"
 local props = require "Kit.props"
@@ -13,8 +14,10 @@ local LAMPS = {
   { -14.4, -23 }, { -14.4, 1.5 }, { -14.4, 12 }, { -14.3, 39 }, { -14.3, 47 },
   { -19.6, -32 }, { -19.6, -4.1 }, { -19.6, 56.1 }, { -46.4, -4.1 }, { -46.4, 56.1 }, { -51.6, -2 },
 }
-local BENCHES = { { -32, SOUTH - 0.2 }, { -29, NORTH + 0.2, 180 }, { -35, NORTH + 0.2, 180 }, { -12.9, 1.5, 90 } }
-local BEDS = { { -23.4, NORTH + 0.35 }, { -41.2, NORTH + 0.35 }, { -32, NORTH + 0.35 }, { 11, 14.9 }, { 11.2, 41.1 } }
+local BENCHES = { { -32, SOUTH - 0.2 }, { -29, NORTH + 0.2, 180 }, { -35, NORTH + 0.2, 180 },
+  { -12.9, 1.5, 90 } }
+local BEDS = { { -23.4, NORTH + 0.35 }, { -41.2, NORTH + 0.35 }, { -32, NORTH + 0.35 }, { 11, 14.9 },
+  { 11.2, 41.1 } }
 local FLAGS = { { 12.2, 47 }, { 12.2, 50 }, { 12.2, 53 }, { 12.2, 3 }, { 12.2, 6 }, { 12.2, 9 },
   { -12.6, 31.9 } }
 -- Where the first view has room for a setting's ornaments: each up to 3 m across and 3 m tall.

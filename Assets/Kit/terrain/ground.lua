@@ -46,7 +46,8 @@ local function paved(area, paving)
   local stones = { areas.flat(area, PATH, paving.color) }
   PATTERNS[paving.pattern](area, function(x0, x1, z0, z1, accent)
     local stone = areas.overlap(area, { x0 = x0, x1 = x1, z0 = z0, z1 = z1 })
-    if stone then table.insert(stones, 1, areas.flat(stone, PATH + LAYER, s.cycle(paving.accents, accent))) end
+    if stone then table.insert(stones, 1, areas.flat(stone, PATH + LAYER,
+      s.cycle(paving.accents, accent))) end
   end)
   return stones
 end

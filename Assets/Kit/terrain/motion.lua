@@ -10,7 +10,8 @@ local function looped(thing, seconds, reach, track)
   track.path = "Moving"
   local clip = { length = seconds, loop = true, track }
   return {
-    components = { { "Animator", controller = { states = { loop = clip } }, culling = "offscreen", reach = reach } },
+    components = { { "Animator", controller = { states = { loop = clip } }, culling = "offscreen",
+      reach = reach } },
     s.instance(object(thing), { name = "Moving" }) }
 end
 

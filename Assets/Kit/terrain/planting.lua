@@ -20,7 +20,8 @@ return function(site, setting)
     for column = grounds.x0 + 1, plan.pavement.x0 - tier.radius - step / 2, step do
       for row = grounds.z0 + 1, grounds.z1 - step, step do
         local x, z, luck = column + step / 2 * math.random(), row + step / 2 * math.random(), math.random()
-        local fits = luck < tier.edge and site:has_room(x, z, tier.radius) and not site:would_hide(x, z, tier.height)
+        local fits = luck < tier.edge and site:has_room(x, z, tier.radius)
+          and not site:would_hide(x, z, tier.height)
         if fits and (luck < tier.chance * fertility(x, z) ^ 2 or site:is_near_use(x, z, EDGE_REACH)) then
           site:put(kinds[math.random(#kinds)], x, z,
             { yaw = math.random(0, 359), scale = 0.85 + 0.25 * math.random(), room = tier.radius * 0.8 })

@@ -14,7 +14,8 @@ function scenery.blob(radius, phase, corners)
   phase, corners = phase or 6 * math.random(), corners or 14
   return s.times(corners, function(i)
     local angle = 2 * math.pi * i / corners
-    local reach = radius * (0.88 + 0.09 * math.sin(2 * angle + phase) + 0.06 * math.sin(3 * angle + 2 * phase))
+    local wobble = 0.09 * math.sin(2 * angle + phase) + 0.06 * math.sin(3 * angle + 2 * phase)
+    local reach = radius * (0.88 + wobble)
     return { reach * math.sin(angle), reach * math.cos(angle) }
   end)
 end
@@ -22,7 +23,8 @@ end
 -- An object: water within a bank. { bank, water, deep }, and any shapes that go with it.
 function scenery.pond(radius, options)
   local function layer(y, reach, color)
-    return s.polygon { pos = { 0, y, 0 }, outline = scenery.blob(reach, radius, 22), color = color, shadow = false }
+    return s.polygon { pos = { 0, y, 0 }, outline = scenery.blob(reach, radius, 22), color = color,
+      shadow = false }
   end
   return s.model { layer(0.03, radius, options.bank or c.sand), { table.unpack(options) },
     children = { s.model { material = scenery.WATER, layer(0.07, radius * 0.55, options.deep or c.deepWater),
@@ -44,17 +46,20 @@ end
 
 -- A hill, a dune or a drift.
 function scenery.mound(radius, color, crest)
-  return s.dome { radius = radius, sides = 9, rings = 3, rough = radius[2] * 0.08, color = color, fade = crest,
+  return s.dome { radius = radius, sides = 9, rings = 3, rough = radius[2] * 0.08, color = color,
+    fade = crest,
     pos = { 0, -radius[2] * 0.1, 0 }, shadow = false }
 end
 
 -- 4 m across, round the origin.
 function scenery.cloud()
   local function puff(x, z, radius)
-    return s.sphere { pos = { x, radius * 0.3, z }, radius = { radius, radius * 0.75, radius }, sides = 8, rings = 4,
+    return s.sphere { pos = { x, radius * 0.3, z }, radius = { radius, radius * 0.75, radius }, sides = 8,
+      rings = 4,
       color = "#c4cdff", fade = c.white }
   end
-  return { smooth = true, glow = true, shadow = false, puff(0, 0, 1.3), puff(1.3, -0.5, 0.95), puff(-1.1, 0.7, 0.9),
+  return { smooth = true, glow = true, shadow = false, puff(0, 0, 1.3), puff(1.3, -0.5, 0.95),
+    puff(-1.1, 0.7, 0.9),
     puff(0.5, 0.9, 0.75) }
 end
 
@@ -62,7 +67,8 @@ end
 function scenery.balloon(color, stripe)
   return { shadow = false,
     s.box { size = { 0.9, 0.7, 0.9 }, taper = 1.2, color = c.wood, top = c.darkWood },
-    s.around(4, 0.6, s.cylinder { pos = { 0, 0.7, 0 }, radius = 0.04, height = 1.3, sides = 3, color = c.cream }, 45),
+    s.around(4, 0.6, s.cylinder { pos = { 0, 0.7, 0 }, radius = 0.04, height = 1.3, sides = 3,
+      color = c.cream }, 45),
     s.lathe { sides = 12, color = color, stripe = stripe, profile = {
       { 0.6, 1.9 }, { 1.9, 3.6 }, { 2.6, 5 }, { 2.5, 6.3 }, { 1.6, 7.4 }, { 0, 7.9 } } } }
 end
@@ -137,7 +143,8 @@ function scenery.big_wheel(radius, color, colors, glow)
   local frame = { s.box { size = { radius * 1.2, 0.5, 3.4 }, bevel = 0.12, color = color },
     s.mirror_z(s.tube { radius = 0.22, color = color,
       points = { { -radius / 2, 0, 1.3 }, { 0, hub[2], 0.8 }, { radius / 2, 0, 1.3 } } }) }
-  local function rim(reach) return s.torus { rot = { 90, 0, 0 }, radius = reach, tubeRadius = 0.14, sides = 24 } end
+  local function rim(reach) return s.torus { rot = { 90, 0, 0 }, radius = reach, tubeRadius = 0.14,
+    sides = 24 } end
   local wheel = { shadow = false, bottom = true, glow = glow, color = glow and colors[1] or c.white,
     rim(radius), rim(radius * 0.6),
     s.sphere { radius = { 0.7, 0.7, 1.1 }, color = c.gold },
@@ -150,7 +157,8 @@ end
 
 -- The disc that an emblem stands on.
 function scenery.plinth(top, side)
-  return s.cylinder { pos = { 0, -1.4, 0 }, radius = 6.3, topRadius = 7, height = 1.4, sides = 14, color = side,
+  return s.cylinder { pos = { 0, -1.4, 0 }, radius = 6.3, topRadius = 7, height = 1.4, sides = 14,
+    color = side,
     top = top, shadow = false }
 end
 

@@ -1,5 +1,5 @@
--- A Site gathers the objects of a terrain, and knows which ground is still free. The paths, the facilities and
--- the lots that are open on its level are never free, and it can tell whether something would hide them.
+-- A Site gathers the objects of a terrain, and knows which ground is still free. The paths, the facilities
+-- and the lots that are open on its level are never free, and it can tell whether something would hide them.
 local areas = require "Kit.terrain.areas"
 local plan = require "Kit.plan"
 local s = require "Kit.shapes"
@@ -31,7 +31,8 @@ local around = areas.around
 function Site.new(level)
   local site = setmetatable({ objects = {}, cells = {}, models = {}, clearings = {} }, Site)
   for _, path in pairs(plan.paths) do mark(site, path, TAKEN) end
-  for _, area in ipairs { plan.forecourt, plan.gates, plan.lockers, plan.office } do mark(site, area, WATCHED) end
+  for _, area in ipairs { plan.forecourt, plan.gates, plan.lockers, plan.office } do mark(site, area,
+    WATCHED) end
   for _, lot in pairs(plan.sports) do
     if lot.level <= level then
       mark(site, lot, WATCHED)
@@ -64,7 +65,8 @@ function Site:has_room(x, z, radius)
   local cells, slant = self.cells, radius * 0.7
   return not (cells[cell(x, z)] or cells[cell(x - radius, z)] or cells[cell(x + radius, z)]
     or cells[cell(x, z - radius)] or cells[cell(x, z + radius)] or cells[cell(x - slant, z - slant)]
-    or cells[cell(x - slant, z + slant)] or cells[cell(x + slant, z - slant)] or cells[cell(x + slant, z + slant)])
+    or cells[cell(x - slant, z + slant)] or cells[cell(x + slant, z - slant)]
+      or cells[cell(x + slant, z + slant)])
 end
 
 -- Whether a lot or a facility lies so far to any side.

@@ -12,7 +12,8 @@ local SLAB, DASH = 2, 4
 local PAVED = plan.height.path
 local ROAD = plan.height.road
 local PAINT = ROAD + 0.02
-local MIDDLE, BUS_LINE = (plan.lanes.north + plan.lanes.south) / 2, (plan.lanes.bus + plan.lanes.north) / 2 + 0.1
+local MIDDLE, BUS_LINE = (plan.lanes.north + plan.lanes.south) / 2,
+  (plan.lanes.bus + plan.lanes.north) / 2 + 0.1
 
 local function strip(x0, x1, y, color) return areas.flat(plan.area(x0, x1, 0, STRETCH), y, color) end
 
@@ -38,12 +39,14 @@ local function stretch(style, paving)
   return s.model { shadow = false,
     footway(pavement, pavement.x1, style.pavement, paving),
     footway(areas.farPavement, road.x1, style.pavement, paving),
-    s.box { pos = { areas.roadway.x1, ROAD - 0.5, STRETCH / 2 }, size = { 0.3, 0.67, STRETCH }, color = paving.kerb },
+    s.box { pos = { areas.roadway.x1, ROAD - 0.5, STRETCH / 2 }, size = { 0.3, 0.67, STRETCH },
+      color = paving.kerb },
     { glow = paving.glow, color = style.marking,
       s.row(STRETCH // DASH, { MIDDLE, PAINT, DASH / 2 }, { MIDDLE, PAINT, STRETCH - DASH / 2 },
         s.patch { size = { 0.2, DASH / 2 } }),
       strip(BUS_LINE - 0.06, BUS_LINE + 0.06, PAINT) },
-    s.times(#lanes, function(i) return strip(road.x0 + (i - 1) * width, road.x0 + i * width, ROAD, lanes[i]) end),
+    s.times(#lanes, function(i) return strip(road.x0 + (i - 1) * width, road.x0 + i * width, ROAD,
+      lanes[i]) end),
   }
 end
 
@@ -53,7 +56,8 @@ local function markings(style, paving)
     s.row(6, { road.x0 + 0.9, top, z }, { road.x1 - 0.9, top, z },
       s.patch { size = { 0.62, 3.6 }, color = style.marking }),
     s.patch { pos = { road.x, top - 0.01, z }, size = { road.width, 5 }, color = style.road },
-    s.frame { pos = { plan.lanes.bus, top, plan.busStop[3] }, size = { 2.2, 12 }, width = 0.18, color = c.yellow },
+    s.frame { pos = { plan.lanes.bus, top, plan.busStop[3] }, size = { 2.2, 12 }, width = 0.18,
+      color = c.yellow },
   }
 end
 

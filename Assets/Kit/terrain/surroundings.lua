@@ -1,6 +1,6 @@
--- Tiles the land beyond the fence with a setting's blocks, as far as the camera can see from anywhere. A block
--- is scenery within 12 m of its middle. The "east" lies across the street and the "north" towards the camera,
--- so only what is at the "back" may be tall.
+-- Tiles the land beyond the fence with a setting's blocks, as far as the camera can see from anywhere. A
+-- block is scenery within 12 m of its middle. The "east" lies across the street and the "north" towards the
+-- camera, so only what is at the "back" may be tall.
 local areas = require "Kit.terrain.areas"
 local plan = require "Kit.plan"
 
@@ -31,6 +31,7 @@ return function(site, setting)
         tile("north", x, z, row * 2 + column)
       end
     end
-    for column = 0, 3 do tile("east", areas.roadway.x1 + 0.5 + (column + 0.5) * WIDTH, z, row + column * 2) end
+    for column = 0, 3 do tile("east", areas.roadway.x1 + 0.5 + (column + 0.5) * WIDTH, z,
+      row + column * 2) end
   end
 end

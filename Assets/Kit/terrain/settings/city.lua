@@ -1,4 +1,5 @@
--- A neon city at dusk: lit walks, trees of light, a glowing big wheel, a monorail, and towers full of windows.
+-- A neon city at dusk: lit walks, trees of light, a glowing big wheel, a monorail, and towers full of
+-- windows.
 local areas = require "Kit.terrain.areas"
 local c = require "Kit.palette"
 local motion = require "Kit.terrain.motion"
@@ -22,9 +23,11 @@ local function tower(width, height, neon)
     end)
   end
   return { shadow = false,
-    s.box { size = { width, height, width }, color = "#2b2a6b", fade = c.mix("#4a48a8", neon, 0.2), top = DECK },
+    s.box { size = { width, height, width }, color = "#2b2a6b", fade = c.mix("#4a48a8", neon, 0.2),
+      top = DECK },
     s.around(4, width / 2, facade()),
-    s.frame { pos = { 0, height + 0.03, 0 }, size = { width - 0.3, width - 0.3 }, width = 0.35, color = neon, glow = true },
+    s.frame { pos = { 0, height + 0.03, 0 }, size = { width - 0.3, width - 0.3 }, width = 0.35, color = neon,
+      glow = true },
     s.box { pos = { 0, height, 0 }, size = { width * 0.4, 1.2, width * 0.4 }, color = "#4a48a8" },
     s.cone { pos = { 0, height + 1.2, 0 }, radius = 0.2, height = 3, sides = 4, color = neon, glow = true } }
 end
@@ -40,7 +43,8 @@ local function light_tree(color)
     s.cylinder { radius = 0.2, topRadius = 0.1, height = 2.2, sides = 4, color = c.silver },
     s.sphere { pos = { 0, 3.1, 0 }, radius = { 1.35, 1.3, 1.35 }, sides = 7, rings = 4, rough = 0.12,
       color = c.shade(color, 0.6), fade = c.tint(color, 0.2), glow = true },
-    s.arc { pos = { 0, 2.9, 0 }, rot = { 12, 0, 0 }, radius = 1.7, width = 0.1, sides = 12, color = c.white, glow = true } }
+    s.arc { pos = { 0, 2.9, 0 }, rot = { 12, 0, 0 }, radius = 1.7, width = 0.1, sides = 12, color = c.white,
+      glow = true } }
 end
 
 local function light_fir(color)
@@ -56,24 +60,29 @@ local function lamp(color)
 end
 
 local function hologram(outline, color)
-  return motion.with({ s.cylinder { radius = 1, height = 0.35, color = c.slate, top = c.black }, gleam(2.6, color),
+  return motion.with({ s.cylinder { radius = 1, height = 0.35, color = c.slate, top = c.black },
+    gleam(2.6, color),
     s.arc { pos = { 0, 0.37, 0 }, radius = 0.75, width = 0.15, sides = 12, color = color, glow = true } },
-    { { 0, 1.9, 0 }, motion.spin(s.cutout { outline = outline, depth = 0.5, color = color, fade = c.white, glow = true,
+    { { 0, 1.9, 0 }, motion.spin(s.cutout { outline = outline, depth = 0.5, color = color, fade = c.white,
+      glow = true,
       shadow = false }, { 0, 360, 0 }, 5, 3) })
 end
 local STAR = s.star(10, 1.2, 0.55)
 local BOLT = { { 0.5, 1.3 }, { -0.7, -0.15 }, { -0.1, -0.15 }, { -0.5, -1.3 }, { 0.7, 0.25 }, { 0.1, 0.25 } }
-local HEART = { { 0, -1 }, { 1.1, 0.2 }, { 1, 0.8 }, { 0.5, 1 }, { 0, 0.55 }, { -0.5, 1 }, { -1, 0.8 }, { -1.1, 0.2 } }
+local HEART = { { 0, -1 }, { 1.1, 0.2 }, { 1, 0.8 }, { 0.5, 1 }, { 0, 0.55 }, { -0.5, 1 }, { -1, 0.8 },
+  { -1.1, 0.2 } }
 
 local function monorail(site)
   local x, height, reach = 29.5, 4, 260
-  site:put({ shadow = false, s.box { pos = { 0, height, 0 }, size = { 0.9, 0.5, 2 * reach }, color = c.slate },
+  site:put({ shadow = false, s.box { pos = { 0, height, 0 }, size = { 0.9, 0.5, 2 * reach },
+    color = c.slate },
     s.box { pos = { 0, height + 0.15, 0 }, size = { 0.96, 0.15, 2 * reach }, color = PINK, glow = true },
     s.row(27, { 0, -reach }, { 0, reach }, s.box { size = { 0.6, height, 0.8 }, color = DECK }) }, x, 0)
   local carriage = { s.box { size = { 1.9, 1.7, 6.4 }, bevel = 0.5, color = c.white },
     s.box { pos = { 0, 0.7, 0 }, size = { 1.96, 0.5, 5.2 }, color = CYAN, glow = true } }
   local train = s.row(3, { 0, -6.6 }, { 0, 6.6 }, carriage)
-  site:put(motion.convey({ shadow = false, s.row(4, { 0, -reach }, { 0, reach / 2 }, train) }, { 0, 0, reach / 2 }, 9,
+  site:put(motion.convey({ shadow = false, s.row(4, { 0, -reach }, { 0, reach / 2 }, train) },
+    { 0, 0, reach / 2 }, 9,
     2 * reach), x, 0, { y = height + 0.4 })
 end
 
@@ -83,7 +92,8 @@ local function landmarks(site)
   local big_wheel = motion.with(frame, { hub, motion.spin(wheel, { 0, 0, 360 }, 30, 10) })
   site:put(big_wheel, lots.Fencing.x, lots.Fencing.z, { yaw = 60, room = 6 })
   site:put(big_wheel, -76, 74, { yaw = 70, room = 6, scale = 0.85 })
-  for i, x in ipairs { -76, -62, -42, -29 } do site:put(tower(9, 12 + i % 2 * 9, NEON[i]), x, -43, { room = 5.5 }) end
+  for i, x in ipairs { -76, -62, -42, -29 } do site:put(tower(9, 12 + i % 2 * 9, NEON[i]), x, -43,
+    { room = 5.5 }) end
   site:put(hologram(STAR, AMBER), -56, 27, { scale = 1.9, room = 2.2 })
   monorail(site)
 end
@@ -111,7 +121,8 @@ end
 
 return {
   level = 6,
-  lighting = { sunColor = { 0.38, 0.29, 0.2 }, ambientAbove = { 0.7, 0.72, 0.92 }, ambientBelow = { 0.8, 0.88, 1 },
+  lighting = { sunColor = { 0.38, 0.29, 0.2 }, ambientAbove = { 0.7, 0.72, 0.92 },
+    ambientBelow = { 0.8, 0.88, 1 },
     shadowColor = { 0.03, 0.02, 0.2, 0.4 }, sky = NIGHT },
   land = land,
   paving = { pattern = "inlay", color = "#b08cff", accents = { "#5f5cbd", "#6b68cc" }, kerb = CYAN,
@@ -135,7 +146,8 @@ return {
   saplings = { light_fir(CYAN), light_fir(PINK) },
   shrubs = { props.bush { color = c.purple, flowers = CYAN }, props.bush { color = c.blue, flowers = PINK } },
   flowers = s.times(3, function(i)
-    return s.dome { radius = 0.2, sides = 5, rings = 2, color = NEON[i], fade = c.white, glow = true, shadow = false }
+    return s.dome { radius = 0.2, sides = 5, rings = 2, color = NEON[i], fade = c.white, glow = true,
+      shadow = false }
   end),
   blocks = function(side)
     if side == "back" then return { district(1, 14, 30), district(2, 10, 24), district(3, 16, 34) } end

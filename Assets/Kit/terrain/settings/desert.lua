@@ -15,12 +15,15 @@ local function onion(radius, color)
 end
 
 local function minaret(height)
-  return { shadow = "hull", s.cylinder { radius = 0.8, topRadius = 0.6, height = height, sides = 8, color = c.cream },
-    s.cylinder { pos = { 0, height * 0.75, 0 }, radius = 0.7, topRadius = 1.05, height = 0.5, sides = 8, color = GLAZE },
+  return { shadow = "hull", s.cylinder { radius = 0.8, topRadius = 0.6, height = height, sides = 8,
+    color = c.cream },
+    s.cylinder { pos = { 0, height * 0.75, 0 }, radius = 0.7, topRadius = 1.05, height = 0.5, sides = 8,
+      color = GLAZE },
     s.at({ 0, height, 0 }, onion(0.85, c.gold)) }
 end
 
-local arch = s.cutout { outline = { { -0.7, 0 }, { 0.7, 0 }, { 0.7, 1.9 }, { 0, 2.8 }, { -0.7, 1.9 } }, depth = 0.1,
+local arch = s.cutout { outline = { { -0.7, 0 }, { 0.7, 0 }, { 0.7, 1.9 }, { 0, 2.8 }, { -0.7, 1.9 } },
+  depth = 0.1,
   color = c.navy }
 
 local function palace()
@@ -38,7 +41,8 @@ local function pyramid(size)
   return { shadow = "hull", s.times(steps, function(i)
     local width = size * (1 - (i - 1) / steps)
     return s.box { pos = { 0, (i - 1) * size * 0.09, 0 }, size = { width, size * 0.09, width },
-      taper = i == steps and 0.02 or 1 - 0.75 / (steps - i + 1), color = i == steps and c.gold or DUNE, top = STONE }
+      taper = i == steps and 0.02 or 1 - 0.75 / (steps - i + 1), color = i == steps and c.gold or DUNE,
+        top = STONE }
   end) }
 end
 
@@ -58,7 +62,8 @@ local function cactus(flower)
     s.sphere { pos = { 0, 2.5, 0 }, radius = 0.16, sides = 4, rings = 2, color = flower, shadow = false } }
 end
 local function jar(color)
-  return s.lathe { profile = { { 0.2, 0 }, { 0.45, 0.5 }, { 0.2, 0.95 }, { 0.28, 1.1 } }, sides = 7, color = color,
+  return s.lathe { profile = { { 0.2, 0 }, { 0.45, 0.5 }, { 0.2, 0.95 }, { 0.28, 1.1 } }, sides = 7,
+    color = color,
     fade = c.tint(color), top = c.black }
 end
 local obelisk = { shadow = "hull", s.box { size = { 1.3, 0.4, 1.3 }, color = GLAZE },
@@ -66,7 +71,8 @@ local obelisk = { shadow = "hull", s.box { size = { 1.3, 0.4, 1.3 }, color = GLA
   s.box { pos = { 0, 2.9, 0 }, size = { 0.52, 0.5, 0.52 }, taper = 0.03, color = c.gold } }
 local brazier = { s.lathe { profile = { { 0.28, 0 }, { 0.1, 0.5 }, { 0.08, 2.7 }, { 0.42, 3.1 } }, sides = 6,
     color = c.maroon, fade = c.gold },
-  s.lathe { profile = { { 0.2, 3.1 }, { 0.32, 3.35 }, { 0, 4 } }, sides = 5, color = c.orange, fade = c.yellow,
+  s.lathe { profile = { { 0.2, 3.1 }, { 0.32, 3.35 }, { 0, 4 } }, sides = 5, color = c.orange,
+    fade = c.yellow,
     glow = true, shadow = false } }
 local function rug(color)
   return { shadow = false, s.patch { pos = { 0, 0.05, 0 }, size = { 2.8, 1.5 }, color = color },
@@ -92,7 +98,8 @@ local function landmarks(site)
   site:put(pyramid(16), -72, 71, { room = 8.5 })
   site:put(obelisk, -56, 27, { scale = 1.6, room = 1.4 })
   site:put(minaret(9), -80, 26, { room = 1 })
-  site:put(motion.sway({ rug(c.maroon), s.at({ 0.6, 0.05, 0 }, jar(c.gold), 0, 0.7) }, { 0, 0.6, 0 }, 4, 4), 2, 47,
+  site:put(motion.sway({ rug(c.maroon), s.at({ 0.6, 0.05, 0 }, jar(c.gold), 0, 0.7) }, { 0, 0.6, 0 }, 4, 4),
+    2, 47,
     { y = 2, yaw = 40 })
 
   site:clear(plan.area(28, 53, 2, 30))
@@ -111,12 +118,14 @@ return {
   level = 4,
   lighting = { sunDirection = { -0.56, -0.76, 0.26 }, sunColor = { 0.48, 0.38, 0.16 },
     ambientAbove = { 0.67, 0.68, 0.8 }, shadowColor = { 0.4, 0.1, 0.35, 0.3 }, sky = "#ffd9a0" },
-  land = { color = SAND, stripe = c.mix(SAND, DUNE, 0.15), outside = SAND, patches = { "#f2c880", "#e7b062" } },
+  land = { color = SAND, stripe = c.mix(SAND, DUNE, 0.15), outside = SAND,
+    patches = { "#f2c880", "#e7b062" } },
   paving = { pattern = "inlay", color = GLAZE, accents = { "#fff3d9", "#fbe6bd" }, kerb = c.clay,
     mosaic = { c.navy, GLAZE, c.gold } },
   street = { road = "#a9755c", marking = c.cream, pavement = STONE, shelter = c.purple, lamp = brazier },
   fence = { shadow = "hull", s.box { pos = { 2, 0 }, size = { 4, 0.9, 0.45 }, color = STONE, top = c.cream },
-    s.row(3, { 1, 0.9, 0 }, { 3, 0.9, 0 }, s.box { size = { 0.55, 0.35, 0.45 }, taper = { 0.3, 1 }, color = c.cream }),
+    s.row(3, { 1, 0.9, 0 }, { 3, 0.9, 0 }, s.box { size = { 0.55, 0.35, 0.45 }, taper = { 0.3, 1 },
+      color = c.cream }),
     s.box { size = { 0.7, 1.4, 0.7 }, color = c.clay, top = GLAZE } },
   lamp = brazier,
   bench = props.bench { color = GLAZE, frame = c.gold },
@@ -133,8 +142,10 @@ return {
     props.tuft { color = c.dirt } },
   blocks = function(side)
     local dunes = { s.at({ -4, -4 }, scenery.mound({ 10, 2.6, 6.5 }, SAND, DUNE)),
-      s.at({ 5, 6 }, scenery.mound({ 8, 2, 5.5 }, SAND, DUNE)), s.each({ { -9, 7 }, { 9, -8 } }, cactus(c.pink)) }
-    local quarter = { s.at({ -5, -5 }, adobe(4.5, GLAZE)), s.at({ 5, 4 }, adobe(3, c.gold)), s.at({ 5, -6 }, minaret(6)),
+      s.at({ 5, 6 }, scenery.mound({ 8, 2, 5.5 }, SAND, DUNE)),
+        s.each({ { -9, 7 }, { 9, -8 } }, cactus(c.pink)) }
+    local quarter = { s.at({ -5, -5 }, adobe(4.5, GLAZE)), s.at({ 5, 4 }, adobe(3, c.gold)),
+      s.at({ 5, -6 }, minaret(6)),
       s.at({ -5, 6 }, bazaar), s.each({ { -10, 2 }, { 0, 10 }, { 10, -3 } }, palm) }
     return { dunes, quarter, side == "back" and pyramid(23) or pyramid(14), dunes, quarter }
   end,

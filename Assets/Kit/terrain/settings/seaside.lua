@@ -14,11 +14,13 @@ local WAVE_LENGTH = 10
 local function lighthouse()
   return { { shadow = "hull",
     s.times(5, function(i)
-      return s.cylinder { pos = { 0, i * 2 - 2, 0 }, radius = 2.3 - i * 0.18, topRadius = 2.12 - i * 0.18, height = 2,
+      return s.cylinder { pos = { 0, i * 2 - 2, 0 }, radius = 2.3 - i * 0.18, topRadius = 2.12 - i * 0.18,
+        height = 2,
         sides = 12, color = i % 2 == 1 and c.red or c.white }
     end),
     s.cylinder { pos = { 0, 10, 0 }, radius = 1.9, height = 0.4, sides = 12, color = c.navy, top = c.white },
-    s.cylinder { pos = { 0, 10.4, 0 }, radius = 1, height = 1.6, sides = 8, color = c.gold, fade = c.lamplight,
+    s.cylinder { pos = { 0, 10.4, 0 }, radius = 1, height = 1.6, sides = 8, color = c.gold,
+      fade = c.lamplight,
       glow = true },
     s.cone { pos = { 0, 12, 0 }, radius = 1.5, height = 1.4, sides = 12, color = c.red } },
     s.at({ 0, 2.05 }, props.door()), s.around(6, 2.7, props.rock(), 35) }
@@ -27,7 +29,8 @@ end
 local function hut(color)
   return { shadow = "hull", s.box { size = { 2.2, 2.1, 2.2 }, color = color },
     s.row(3, { -0.8, 0 }, { 0.8, 0 }, s.box { size = { 0.3, 2.1, 2.24 }, color = c.white }),
-    s.cutout { pos = { 0, 2.1, 0 }, outline = { { -1.35, 0 }, { 1.35, 0 }, { 0, 1 } }, depth = 2.6, color = color },
+    s.cutout { pos = { 0, 2.1, 0 }, outline = { { -1.35, 0 }, { 1.35, 0 }, { 0, 1 } }, depth = 2.6,
+      color = color },
     s.panel { pos = { 0, 0, 1.14 }, size = { 0.9, 1.7 }, color = c.shade(color) } }
 end
 local BRIGHT = { c.coral, c.cyan, c.yellow, c.pink, c.teal, c.blue }
@@ -46,10 +49,12 @@ local surfboards = s.row(3, { -0.9, 0 }, { 0.9, 0 }, function(i)
 end)
 local ball = s.sphere { pos = { 0, 0.4, 0 }, rot = { 30, 0, 20 }, radius = 0.42, rings = 4, color = c.red,
   stripe = c.white }
-local lifebuoy = s.torus { pos = { 0, 0.16, 0 }, radius = 0.45, tubeRadius = 0.17, sides = 8, color = c.orange,
+local lifebuoy = s.torus { pos = { 0, 0.16, 0 }, radius = 0.45, tubeRadius = 0.17, sides = 8,
+  color = c.orange,
   stripe = c.white }
 local function starfish(color)
-  return s.extrude { outline = s.star(10, 0.45, 0.18), height = 0.12, taper = 0.5, color = color, shadow = false }
+  return s.extrude { outline = s.star(10, 0.45, 0.18), height = 0.12, taper = 0.5, color = color,
+    shadow = false }
 end
 local palm = props.palm()
 
@@ -58,12 +63,14 @@ local function sea()
   local function band(from, to, color)
     return areas.flat(plan.area(SHORE + from, SHORE + to, world.z0, world.z1), 0, color)
   end
-  return s.model { material = scenery.WATER, shadow = false, band(0, 4, c.tint(LAGOON, 0.35)), band(4, 10, LAGOON),
+  return s.model { material = scenery.WATER, shadow = false, band(0, 4, c.tint(LAGOON, 0.35)),
+    band(4, 10, LAGOON),
     band(10, 20, c.water), band(20, world.x1, c.deepWater) }
 end
 
 local function surf(width)
-  local points = s.times(200, function(i) return { 0.55 * math.sin(i * 2 * math.pi / 5), (i - 90) * WAVE_LENGTH / 5 } end)
+  local points = s.times(200, function(i) return { 0.55 * math.sin(i * 2 * math.pi / 5),
+    (i - 90) * WAVE_LENGTH / 5 } end)
   return s.polyline { points = points, width = width, color = c.white, glow = true, shadow = false }
 end
 
@@ -90,7 +97,8 @@ end
 
 local function lagoon(site, lot, radius)
   site:put(scenery.pond(radius, { bank = c.white, water = LAGOON, deep = c.water,
-    s.at({ 2, 0.05, -3 }, lifebuoy, 0, 1.5), s.at({ -3, 0.05, 1 }, scenery.boat(c.coral), 40) }), lot.x, lot.z,
+    s.at({ 2, 0.05, -3 }, lifebuoy, 0, 1.5), s.at({ -3, 0.05, 1 }, scenery.boat(c.coral), 40) }), lot.x,
+      lot.z,
     { room = radius - 1 })
 end
 
@@ -116,7 +124,8 @@ return {
   level = 3,
   lighting = { sunColor = { 0.38, 0.34, 0.2 }, shadowColor = { 0.05, 0.3, 0.6, 0.28 } },
   land = { color = SAND, stripe = SAND, outside = SAND, patches = { "#f7dd9f", "#fdf0c8" }, shore = SHORE },
-  paving = { pattern = "planks", color = "#a8703f", accents = { "#dca364", "#e5b274", "#d49a5c" }, kerb = c.white,
+  paving = { pattern = "planks", color = "#a8703f", accents = { "#dca364", "#e5b274", "#d49a5c" },
+    kerb = c.white,
     mosaic = { c.blue, c.white, c.coral } },
   street = { road = "#7784a0", marking = c.white, pavement = "#bfe9f5", shelter = c.blue,
     lamp = props.street_lamp { color = c.white } },
@@ -125,22 +134,27 @@ return {
   bench = props.bench { color = c.cyan, frame = c.white },
   bed = s.row(2, { -0.75, 0 }, { 0.75, 0 }, function(i) return i == 1 and lifebuoy or ball end),
   flags = { props.flag { color = c.blue }, props.flag { color = c.coral, stripe = c.yellow } },
-  garland = function(from, to) return props.bunting { from = from, to = to, colors = { c.blue, c.white, c.red } } end,
+  garland = function(from, to) return props.bunting { from = from, to = to,
+    colors = { c.blue, c.white, c.red } } end,
   ornaments = { sunbathing(c.coral), surfboards, sandcastle, hut(c.cyan) },
   landmarks = landmarks,
   trees = { palm, props.palm { color = c.green } },
   saplings = { { scale = 0.65, palm }, sunbathing(c.cyan), { scale = 0.65, palm } },
   shrubs = { props.bush { color = c.green, flowers = c.coral }, props.rock { color = c.silver },
     { scale = 2.2, props.tuft { color = c.green } } },
-  flowers = { starfish(c.coral), starfish(c.pink), { scale = 1.5, props.tuft() }, { scale = 1.5, props.tuft() } },
+  flowers = { starfish(c.coral), starfish(c.pink), { scale = 1.5, props.tuft() },
+    { scale = 1.5, props.tuft() } },
   blocks = function()
-    return { { s.at({ -5, -5 }, villa(c.blue)), s.at({ 6, 6 }, villa(c.coral)), s.each({ { 6, -6 }, { -8, 5 } }, palm) },
-      { s.polygon { pos = { 0, 0.03, 0 }, outline = scenery.blob(12), color = c.lawn }, scenery.spread(7, { palm }, 5) },
+    return { { s.at({ -5, -5 }, villa(c.blue)), s.at({ 6, 6 }, villa(c.coral)),
+      s.each({ { 6, -6 }, { -8, 5 } }, palm) },
+      { s.polygon { pos = { 0, 0.03, 0 }, outline = scenery.blob(12), color = c.lawn },
+        scenery.spread(7, { palm }, 5) },
       { s.at({ 0, -5 }, huts), s.row(3, { -7, 3 }, { 7, 5 }, function(i) return sunbathing(BRIGHT[i]) end) } }
   end,
   emblem = function()
     return { scenery.plinth(LAGOON, c.deepWater), s.at({ -1, -1 }, scenery.mound({ 5, 0.7, 5 }, SAND, SAND)),
-      s.at({ -1.5, -1.5 }, lighthouse(), 50, 0.9), s.at({ -3, 2.8 }, palm, 270), s.at({ 2.2, -2 }, sunbathing(c.coral)),
+      s.at({ -1.5, -1.5 }, lighthouse(), 50, 0.9), s.at({ -3, 2.8 }, palm, 270),
+        s.at({ 2.2, -2 }, sunbathing(c.coral)),
       s.at({ 3.4, 3.8 }, scenery.boat(c.red), 130) }
   end,
 }

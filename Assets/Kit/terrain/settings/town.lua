@@ -9,7 +9,8 @@ local scenery = require "Kit.terrain.scenery"
 local PLUM = c.mix(c.blossom, c.pink)
 
 local function clock_tower()
-  local face = { s.cylinder { pos = { 0, 9.3, 0 }, rot = { 90, 0, 0 }, radius = 1.15, height = 0.15, sides = 14,
+  local face = { s.cylinder { pos = { 0, 9.3, 0 }, rot = { 90, 0, 0 }, radius = 1.15, height = 0.15,
+    sides = 14,
       color = c.white },
     s.box { pos = { 0, 9.25, 0.18 }, size = { 0.14, 0.9, 0.05 }, color = c.navy },
     s.box { pos = { 0.28, 9.25, 0.18 }, size = { 0.65, 0.14, 0.05 }, color = c.navy },
@@ -30,7 +31,8 @@ local roundabout = { shadow = "hull",
     stripe = c.white },
   s.around(8, 3.1, function(i)
     local y = 0.9 + i % 2 * 0.4
-    return { color = s.cycle(c.festive, i), s.cylinder { radius = 0.05, height = 3.2, sides = 4, color = c.gold },
+    return { color = s.cycle(c.festive, i), s.cylinder { radius = 0.05, height = 3.2, sides = 4,
+      color = c.gold },
       s.box { pos = { 0, y, 0 }, size = { 1.2, 0.5, 0.4 }, bevel = 0.12 },
       s.box { pos = { 0.55, y + 0.3, 0 }, rot = { 0, 0, -25 }, size = { 0.36, 0.7, 0.3 }, taper = 1.2 } }
   end),
@@ -46,7 +48,8 @@ local glasshouse = { shadow = "hull",
 }
 
 local function topiary(color)
-  return { shadow = "hull", s.box { size = { 0.9, 0.55, 0.9 }, taper = 1.15, color = c.kerb, top = c.darkWood },
+  return { shadow = "hull", s.box { size = { 0.9, 0.55, 0.9 }, taper = 1.15, color = c.kerb,
+    top = c.darkWood },
     s.cone { pos = { 0, 0.55, 0 }, radius = 0.6, height = 1.8, sides = 7, color = c.darkLeaf, fade = color } }
 end
 
@@ -55,7 +58,8 @@ local function parterre(color)
     s.at({ 0, 0 }, props.fountain(), 0, 1.2),
     s.grid(2, 2, { 9, 9 }, function(column, row)
       return { s.box { size = { 5.6, 0.6, 5.6 }, bevel = 0.2, color = c.darkLeaf, fade = c.leaf },
-        s.box { size = { 4.2, 0.72, 4.2 }, bevel = 0.2, color = column == row and color or c.yellow, shadow = false },
+        s.box { size = { 4.2, 0.72, 4.2 }, bevel = 0.2, color = column == row and color or c.yellow,
+          shadow = false },
         s.at({ 0, 0.4, 0 }, topiary(c.leaf)) }
     end) }
 end
@@ -86,22 +90,26 @@ local function town_house(number, floors)
     s.around(4, 3, s.times(floors, function(floor)
       return s.row(2, { -1.4, floor * 2.8 - 2.1, 0 }, { 1.4, floor * 2.8 - 2.1, 0 }, window)
     end)),
-    s.at({ 0, height, 0 }, props.roof { size = { 5.6, 6 }, style = "hip", color = s.cycle(ROOFS, number), height = 2 }) }
+    s.at({ 0, height, 0 }, props.roof { size = { 5.6, 6 }, style = "hip", color = s.cycle(ROOFS, number),
+      height = 2 }) }
 end
 
 local function terrace(first, floors)
   return { s.slab { size = { 22, 22 }, corner = 1.5, height = 0.14, color = c.paving, shadow = false },
-    s.grid(3, 2, { 6.1, 13 }, function(column, row) return town_house(first + column + row * 3, floors + column % 2) end),
+    s.grid(3, 2, { 6.1, 13 }, function(column, row) return town_house(first + column + row * 3,
+      floors + column % 2) end),
     s.row(3, { -7, 0 }, { 7, 0 }, scenery.far_tree(first == 0 and c.blossom or c.leaf)) }
 end
 
-local square = scenery.spread(14, { scenery.far_tree(c.blossom), scenery.far_tree(c.leaf), scenery.far_tree(PLUM) })
+local square = scenery.spread(14, { scenery.far_tree(c.blossom), scenery.far_tree(c.leaf),
+  scenery.far_tree(PLUM) })
 
 return {
   level = 2,
   lighting = { sunColor = { 0.4, 0.33, 0.2 } },
   land = { color = "#58be55", stripe = "#67c95f", outside = "#62bb5c" },
-  paving = { pattern = "flagstones", color = "#e39a7c", accents = { "#eeb093", "#d98a6e", "#e9a585" }, kerb = c.kerb,
+  paving = { pattern = "flagstones", color = "#e39a7c", accents = { "#eeb093", "#d98a6e", "#e9a585" },
+    kerb = c.kerb,
     mosaic = { c.darkLeaf, c.cream, c.gold } },
   street = { road = "#566078", marking = c.white, pavement = c.silver, shelter = c.darkLeaf,
     lamp = props.street_lamp { color = c.charcoal } },
@@ -117,7 +125,8 @@ return {
     props.poplar() },
   saplings = { props.round_tree { color = c.blossom }, topiary(c.lightLeaf) },
   shrubs = { props.bush { color = c.darkLeaf, flowers = c.red }, props.bush { color = PLUM } },
-  flowers = { props.flowers { color = c.purple }, props.flowers { color = c.pink }, props.flowers { color = c.white } },
+  flowers = { props.flowers { color = c.purple }, props.flowers { color = c.pink },
+    props.flowers { color = c.white } },
   blocks = function(side)
     local floors = side == "back" and 2 or 1
     return { terrace(0, floors), terrace(2, floors), square }

@@ -12,8 +12,10 @@ local mill = {
   { shadow = "hull",
     s.cylinder { radius = 2.6, topRadius = 2.4, height = 1.2, sides = 8, color = c.stone },
     s.cylinder { radius = 2.3, topRadius = 1.5, height = 6.6, sides = 8, color = c.white },
-    s.lathe { profile = { { 1.9, 6.5 }, { 1.7, 7.6 }, { 0.9, 8.7 }, { 0, 9.1 } }, sides = 8, color = c.red } },
-  s.ring { pos = { 0, 2.9, 0 }, radius = 2.7, width = 0.9, height = 0.2, sides = 8, color = c.wood, shadow = false },
+    s.lathe { profile = { { 1.9, 6.5 }, { 1.7, 7.6 }, { 0.9, 8.7 }, { 0, 9.1 } }, sides = 8,
+      color = c.red } },
+  s.ring { pos = { 0, 2.9, 0 }, radius = 2.7, width = 0.9, height = 0.2, sides = 8, color = c.wood,
+    shadow = false },
   s.at({ 0, 2.55 }, props.door { color = c.red }),
 }
 local sails = { shadow = false, bottom = true,
@@ -28,10 +30,12 @@ local sails = { shadow = false, bottom = true,
 
 local sheep = { shadow = "hull",
   s.grid(2, 2, { 0.4, 0.6 }, s.cylinder { radius = 0.07, height = 0.4, sides = 3, color = c.charcoal }),
-  s.sphere { pos = { 0, 0.7, 0 }, radius = { 0.48, 0.42, 0.66 }, sides = 6, rings = 4, rough = 0.04, color = c.white },
+  s.sphere { pos = { 0, 0.7, 0 }, radius = { 0.48, 0.42, 0.66 }, sides = 6, rings = 4, rough = 0.04,
+    color = c.white },
   s.box { pos = { 0, 0.7, 0.68 }, size = { 0.3, 0.34, 0.4 }, taper = 0.8, color = c.charcoal },
 }
-local haystack = s.lathe { profile = { { 0.9, 0 }, { 1, 0.8 }, { 0.6, 1.5 }, { 0, 1.9 } }, sides = 7, color = c.gold,
+local haystack = s.lathe { profile = { { 0.9, 0 }, { 1, 0.8 }, { 0.6, 1.5 }, { 0, 1.9 } }, sides = 7,
+  color = c.gold,
   fade = c.yellow }
 local well = {
   s.ring { radius = 0.9, width = 0.25, height = 0.75, sides = 8, color = c.stone },
@@ -113,7 +117,8 @@ return {
   level = 1,
   lighting = {},
   land = { color = c.grass, stripe = c.mix(c.grass, c.lawn, 0.55), outside = c.mix(c.grass, c.turf, 0.25) },
-  paving = { pattern = "flagstones", color = "#f1dcae", accents = { "#f8e9c6", "#e8cf9c", "#f5e3ba" }, kerb = c.kerb,
+  paving = { pattern = "flagstones", color = "#f1dcae", accents = { "#f8e9c6", "#e8cf9c", "#f5e3ba" },
+    kerb = c.kerb,
     mosaic = { c.coral, c.cream, c.gold } },
   street = { road = c.asphalt, marking = c.white, pavement = c.paving, shelter = c.red, lamp = props.lamp() },
   fence = { style = "picket" },
@@ -127,11 +132,13 @@ return {
   trees = { props.tree(), props.tree { color = c.lightLeaf }, props.tree(), props.poplar() },
   saplings = { apple, props.round_tree { color = c.leaf } },
   shrubs = { props.bush(), props.bush { flowers = c.white }, props.bush { flowers = c.pink } },
-  flowers = { props.flowers { color = c.yellow }, props.flowers { color = c.red }, props.flowers { color = c.white },
+  flowers = { props.flowers { color = c.yellow }, props.flowers { color = c.red },
+    props.flowers { color = c.white },
     props.tuft() },
   blocks = function() return country end,
   emblem = function()
-    return { scenery.plinth(c.grass, c.dirt), s.at({ -1, -1 }, { mill, s.at(HUB, { rot = { 0, 0, 40 }, sails }) }, 50),
+    return { scenery.plinth(c.grass, c.dirt), s.at({ -1, -1 },
+      { mill, s.at(HUB, { rot = { 0, 0, 40 }, sails }) }, 50),
       s.at({ -3, 4.2 }, props.tree()), s.at({ 4.4, -2.4 }, apple), s.at({ 3.6, 3 }, sheep, 110, 1.5) }
   end,
 }

@@ -23,6 +23,7 @@
 #include "game/venue/customers/customer_mgr_component.h"
 #include "game/venue/lockers/locker_mgr_component.h"
 #include "game/venue/queues/line_up_mgr_component.h"
+#include "game/venue/traffic/car_mgr_component.h"
 #include "game/venue/vending/vending_mgr_component.h"
 
 namespace fh {
@@ -103,7 +104,7 @@ void RebronMgrComponent::ClearAllEntites() {
 
 void RebronMgrComponent::ClearVenue() {
   VenueArt::DropPendingUpdates();
-  // Traffic.
+  GameEntry::CarMgr().Clear();
   GameEntry::LineUpMgr().ClearAllLineUpPoint();
   GameEntry::SportsMgr().Clear();
   GameEntry::LockerMgr().ClearAllLocker();
