@@ -107,7 +107,7 @@ return function(sport)
         fittings.lettering { pos = { 0, sign.height - sign.size[2] / 2, 0.12 },
           ui.column { anchor = "center", width = 230, align = "center", gap = 0,
             ui.icon { sport.icon, size = 125 },
-            ui.heading { key = sport.name, size = 42, max_width = 230 } } } },
+            ui.heading { key = sport.name_key or sport.name, size = 42, max_width = 230 } } } },
     },
   }
 end

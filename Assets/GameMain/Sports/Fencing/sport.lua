@@ -16,7 +16,8 @@ local function whites(color)
 end
 
 return sports.declare {
-  name = "Fencing", group = true, icon = "🤺", color = c.purple, grounds = grounds, gap = GAP,
+  name = "Fencing", name_key = "Fence", group = true, icon = "🤺", color = c.purple, grounds = grounds,
+  gap = GAP,
   piste = { length = 12.4, width = 2 },
   doors = { enter = 1.7, exit = 5 },
   places = duels.places(grounds, { 0, -GAP / 2 }, { 1.7, -GAP / 2 }),
