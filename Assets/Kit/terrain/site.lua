@@ -44,7 +44,7 @@ function Site.new(level)
     mark(site, around(place[1], place[3], 2.2), WATCHED)
   end
   -- The way to the office's door.
-  site:keep(plan.area(plan.office.x - 2, plan.office.x + 2, plan.paths.promenade.z1, plan.office.z0))
+  site:keep(plan.area(plan.office.x1, plan.office.x1 + 3, plan.paths.promenade.z1, plan.office.z + 2))
   return site
 end
 

@@ -17,13 +17,14 @@ end
 local SPORTS = { "🏹", "🏀", "⚾", "🏊", "🥊", "⚽", "🎾", "⛳", "⛸", "🤺" }
 local COACHES = { "🧔", "👨", "👴", "👩", "🧑", "👱", "👧", "🤵", "👸", "🕵" }
 
--- A landmark, two things beside it, and the ground, for each rebirth level.
-local SETTINGS = {
-  { "🏡", "🌳", "🌻", "green" }, { "⛲", "🏫", "🌳", "teal" }, { "🏖", "🌴", "⛵", "blue" },
-  { "🕌", "🌵", "🐪", "orange" }, { "🏔", "🌲", "⛄", "white" }, { "🏙", "🗼", "🎡", "purple" },
-  { "🏰", "🌈", "🎈", "pink" },
-}
+local REBIRTH_LEVELS = 7
 
+-- By the name of its template, so that it is built only when a form shows it.
+local function emblem(level)
+  return { model = ("Assets/GameMain/Entities/Terrain/Emblem%d.lua"):format(level), zoom = 0.86 }
+end
+
+-- A landmark, two things beside it, and the ground.
 local function diorama(setting)
   return {
     { sprites.round(ink(setting[4])), size = { 100, 24 }, at = { 0, -30 } },
@@ -58,7 +59,7 @@ return {
   RedVolumeBg = looks.pill "red",
   RedTipColor = theme.bad,
   GreenTipColor = theme.good,
-  RebornBuildings = list(SETTINGS, diorama),
+  RebornBuildings = list(REBIRTH_LEVELS, emblem),
   RebornUnkonowBuilding = diorama { sprites.help, "☁", "☁", "grey" },
   OpenedSwitcher = sprites.switch_on,
   ClosedSwitcher = sprites.switch_off,

@@ -1,0 +1,3 @@
+local s = require "Kit.shapes"
+
+return s.model { require("Kit.terrain.settings.sky").emblem() }
