@@ -11,6 +11,7 @@
 #include "engine/objects/world.h"
 #include "engine/ui/inspection.h"
 #include "playtest/arguments.h"
+#include "playtest/autoplay/autoplay.h"
 #include "playtest/game_access.h"
 #include "playtest/measures.h"
 #include "playtest/monkey.h"
@@ -150,6 +151,16 @@ Answer Bench(Driver& driver, Arguments& arguments) {
   return answer;
 }
 
+Answer Autoplay(Driver& driver, Arguments& arguments) {
+  const AutoplayReport report = RunAutoplay(driver, arguments.Seconds());
+  Answer milestones;
+  for (const auto& [name, second] : report.milestones) milestones.push_back({name, std::round(second)});
+  return {{"milestones", Value::Map(std::move(milestones))},
+          {"longestWait", std::round(report.longestWait)},
+          {"longestFirstWait", std::round(report.longestFirstWait)},
+          {"mostPeople", report.mostPeople}};
+}
+
 Answer Monkey(Driver& driver, Arguments& arguments) {
   const MonkeyReport report = RunMonkey(driver, arguments.Seconds(), Random::Int(0, INT_MAX));
   return {{"stuck", !report.whyStuck.empty()}, {"why", report.whyStuck}, {"actions", report.actions}};
@@ -230,6 +241,7 @@ constexpr Command kCommands[] = {
     {"stats", Stats},
     {"shot FILE", Shot},
     {"bench FRAMES [draw]", Bench},
+    {"autoplay SECONDS", Autoplay},
     {"monkey SECONDS", Monkey},
     {"open FORM", Open},
     {"show ASSET [X Y Z]", Show},

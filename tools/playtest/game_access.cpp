@@ -34,12 +34,17 @@ std::vector<std::string> OpenFormNames() {
 
 bool IsFormOpen(std::string_view name) { return std::ranges::count(OpenFormNames(), name) > 0; }
 
-bool IsMainScreenInFront() {
+Ref<UIForm> FrontForm() {
   for (const Ref<UIForm>& form : GameEntry::UI().GetAllLoadedUIForms()) {
     const std::string& group = form->Group().Name();
-    if (group != "TopBar" && group != "Banner") return form->GetObject().Name() == "HUDPanel";
+    if (group != "TopBar" && group != "Banner") return form;
   }
-  return false;
+  return nullptr;
+}
+
+bool IsMainScreenInFront() {
+  const Ref<UIForm> form = FrontForm();
+  return form && form->GetObject().Name() == "HUDPanel";
 }
 
 std::pair<int, int> TutorialCursor() {

@@ -6,15 +6,20 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "engine/core/value.h"
 
 namespace fh {
+
+class UIForm;
 
 // Start-up is over.
 bool IsPlaying();
 // The one drawn on top first.
 std::vector<std::string> OpenFormNames();
 bool IsFormOpen(std::string_view name);
+// The topmost but for the top bar and banners.
+Ref<UIForm> FrontForm();
 // No form and no tutorial step lies over it.
 bool IsMainScreenInFront();
 // The running tutorial and its step.

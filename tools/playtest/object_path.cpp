@@ -21,9 +21,9 @@ bool Fits(const Object& object, std::string_view path) {
   return false;
 }
 
-std::vector<Object*> AllThatFit(std::string_view path) {
+std::vector<Object*> AllThatFit(std::string_view path, Object& top) {
   std::vector<Object*> found;
-  World::Root().ForEach(
+  top.ForEach(
       [&](Object& object) {
         if (Fits(object, path)) found.push_back(&object);
       },
@@ -33,12 +33,14 @@ std::vector<Object*> AllThatFit(std::string_view path) {
 
 }  // namespace
 
-Object* FindActive(std::string_view path) {
+Object* FindActive(std::string_view path) { return FindActive(path, World::Root()); }
+
+Object* FindActive(std::string_view path, Object& top) {
   const std::size_t bracket = path.ends_with(']') ? path.rfind('[') : path.npos;
   const auto place = bracket == path.npos
                          ? std::nullopt
                          : ParseNumber<std::size_t>(path.substr(bracket + 1, path.size() - bracket - 2));
-  const std::vector<Object*> found = AllThatFit(place ? path.substr(0, bracket) : path);
+  const std::vector<Object*> found = AllThatFit(place ? path.substr(0, bracket) : path, top);
   const std::size_t index = place.value_or(1) - 1;
   return index < found.size() ? found[index] : nullptr;
 }
@@ -60,7 +62,7 @@ std::string ShortPathOf(Object& object) {
   if (const auto* form = top->GetInParent<UIFormLogic>(); form != nullptr && &form->GetObject() != top) {
     path = form->GetObject().Name() + "/" + path;
   }
-  const std::vector<Object*> namesakes = AllThatFit(path);
+  const std::vector<Object*> namesakes = AllThatFit(path, World::Root());
   const auto own = std::ranges::find(namesakes, &object);
   if (own == namesakes.begin() || own == namesakes.end()) return path;
   return fmt::format("{}[{}]", path, own - namesakes.begin() + 1);

@@ -12,6 +12,8 @@ namespace fh {
 
 // Null when there is none.
 Object* FindActive(std::string_view path);
+// The same among `top` and what is below it.
+Object* FindActive(std::string_view path, Object& top);
 // Throws PlaytestError when there is none.
 Object& RequireActive(std::string_view path);
 // A short path that means this active object: its name, after that of the form that it is in.

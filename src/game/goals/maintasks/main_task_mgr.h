@@ -51,6 +51,8 @@ class MainTaskMgr : public Component {
 
   // Counts from 0.
   int CurrentTask() const { return currentTask; }
+  // Null when all are done.
+  const DRMainTask* Current() const;
   bool CanGetCur() const { return !CompeleAll() && is_reached_; }
   bool CompeleAll() const { return Current() == nullptr; }
 
@@ -68,7 +70,6 @@ class MainTaskMgr : public Component {
  private:
   static constexpr int kNoSport = -1;
 
-  const DRMainTask* Current() const;
   void Report(MainTaskType type, int build_id, int num);
   void CompleteCur();
   void Save() const;

@@ -30,12 +30,12 @@ class BaseSportUpgradeForm : public UGuiForm {
   void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
   void OnClose() override;
   void CloseForm(bool showAudio) override;
+  SportEnum Sport() const { return upgrades_.Sport(); }
 
  private:
   enum class Tab { Adm, Coach, Famous };
   using Purchase = bool (SportUpgrades::*)() const;
 
-  SportEnum Sport() const { return upgrades_.Sport(); }
   bool CanQuit() const;
   void CloseSelf() { CloseForm(true); }
   void Leave(bool showAudio);

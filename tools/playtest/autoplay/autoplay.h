@@ -1,0 +1,26 @@
+// A player who never takes a break, takes no video and no offer, and buys what pays back soonest. It reads
+// the game freely, but changes it only by taps, drags and the back key.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "playtest/driver.h"
+
+namespace fh {
+
+// Times are seconds, and a moment is the count of seconds that the saved game has been played.
+struct AutoplayReport {
+  // In order: each sport's first building ("Basketball"), and each rebirth by its level ("Rebirth2").
+  std::vector<std::pair<std::string, double>> milestones;
+  // From one purchase for gold to the next: in all, and before the first rebirth.
+  double longestWait = 0;
+  double longestFirstWait = 0;
+  int mostPeople = 0;
+};
+
+// Throws a PlaytestError when for minutes it cannot do what it means to.
+AutoplayReport RunAutoplay(Driver& driver, double seconds);
+
+}  // namespace fh

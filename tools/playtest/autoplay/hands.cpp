@@ -1,0 +1,159 @@
+#include "playtest/autoplay/hands.h"
+
+#include "engine/core/screen.h"
+#include "engine/drawing/camera.h"
+#include "engine/objects/world.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "framework/forms/ui_form.h"
+#include "game/foundation/registry/game_entry.h"
+#include "game/foundation/settings/common_setting.h"
+#include "game/foundation/settings/setting_mgr_component.h"
+#include "game/presentation/camera/camera_action_mgr.h"
+#include "game/progression/upgrade/sport_upgrade_form.h"
+#include "game/sports/building/base_sport.h"
+#include "game/sports/manager/sport_mgr_component.h"
+#include "game/venue/gates/gate_click_eventer.h"
+#include "game/venue/lockers/locker_click_eventer.h"
+#include "playtest/game_access.h"
+#include "playtest/object_path.h"
+#include "playtest/press_point.h"
+
+namespace fh {
+namespace {
+
+using enum Purchase::Kind;
+
+constexpr double kHoldSeconds = 1.5;
+// Of the view.
+constexpr float kLongestDrag = 0.6f;
+constexpr float kShortestDrag = 0.1f;
+// The ways out of the forms that the back key does not close.
+constexpr std::string_view kPlainExits[] = {"BtnClose", "OnClickClose", "closeBtn", "m_CloseBtn"};
+
+template <class Eventer>
+Object* TapTarget() {
+  const auto* eventer = World::Root().GetInChildren<Eventer>(Inactive::Skip);
+  return eventer != nullptr ? &eventer->GetObject() : nullptr;
+}
+
+// Null when it is not shown.
+Object* InFront(std::string_view path) {
+  const Ref<UIForm> form = FrontForm();
+  return form ? FindActive(path, form->GetObject()) : nullptr;
+}
+
+bool IsInFront(std::string_view name) {
+  const Ref<UIForm> form = FrontForm();
+  return form && form->GetObject().Name() == name;
+}
+
+std::string_view ButtonFor(Purchase::Kind kind) {
+  switch (kind) {
+    case Level: return "m_UpgradeBtn";
+    case Place: return "m_UpgradeNumBtn";
+    case TimeLevel: return "m_UpgradeTimeBtn";
+    case ProfitCoach: return "m_ProfitBtn";
+    default: return "m_TimeBtn";
+  }
+}
+
+}  // namespace
+
+void Hands::Buy(const Purchase& purchase, bool keep_buying) {
+  const double hold = keep_buying && (purchase.kind == Level || purchase.kind == Marketing) ? kHoldSeconds : 0;
+  switch (purchase.kind) {
+    case Gates: return BuyForGate(purchase.gate);
+    case Lockers:
+      if (IsInFront("LockerPanel") || Visit("LockerPanel", TapTarget<LockerClickEventer>())) Press("m_UpgradeBtn");
+      return;
+    case Marketing:
+    case Build: return BuyInOffice(purchase, hold);
+    case Rebirth: return BuyRebirth();
+    default: return BuyForSport(purchase, hold);
+  }
+}
+
+void Hands::BuyForSport(const Purchase& purchase, double hold) {
+  const auto* sheet = FrontForm()->GetObject().Get<BaseSportUpgradeForm>();
+  if (sheet == nullptr) {
+    Visit({}, &GameEntry::SportsMgr().GetSport(purchase.sport)->ClickEventer().GetObject());
+  } else if (sheet->Sport() != purchase.sport) {
+    Press(sheet->Sport() < purchase.sport ? "m_RightBtn" : "m_LeftBtn");
+  } else if (Object* button = InFront(ButtonFor(purchase.kind))) {
+    Press(button, hold);
+  } else {
+    const std::string tab = purchase.kind < ProfitCoach ? "m_AdmBtn" : "m_CoachBtn";
+    Press(purchase.sport == SportEnum::Arrow ? tab + "2" : tab);
+  }
+}
+
+void Hands::BuyForGate(int gate) {
+  if (IsInFront("GatePanel") || Visit("GatePanel", TapTarget<GateClickEventer>()))
+    Press(fmt::format("m_BtnText[{}]", gate));
+}
+
+void Hands::BuyInOffice(const Purchase& purchase, double hold) {
+  if (!Visit("Administration", InFront("OnClickYingxiao"))) return;
+  const bool builds = purchase.kind == Build;
+  // A sport's row and the tab have a button of one name.
+  if (Object* button = InFront(builds ? "m_BuildPanel/m_BuildBtn" : "m_UpgradeBrandBtn")) {
+    Press(button, hold);
+  } else {
+    Press(builds ? "m_BuildBtn" : "m_MarketingBtn");
+  }
+}
+
+void Hands::BuyRebirth() {
+  if (!Visit("RebronPanel", InFront("OnClickGaizhao"))) return;
+  Press(fmt::format("{}/m_RebronBtn", GameEntry::SettingMgr().Common.RebronLv));
+}
+
+void Hands::ClaimMainTask() {
+  if (Visit("TaskReward", InFront("m_MainTaskNode"))) Dismiss();
+}
+
+bool Hands::Visit(std::string_view form, Object* opener) {
+  if (IsInFront(form)) return true;
+  if (IsMainScreenInFront()) {
+    Press(opener);
+  } else {
+    Dismiss();
+  }
+  return false;
+}
+
+void Hands::Dismiss() {
+  if (FrontForm()->UseBackKey()) return driver_.Back();
+  for (const std::string_view exit : kPlainExits) {
+    if (Press(exit)) return;
+  }
+}
+
+bool Hands::Press(std::string_view path, double hold) { return Press(InFront(path), hold); }
+
+bool Hands::Press(Object* object, double hold) {
+  if (object == nullptr) return false;
+  if (const std::optional<Vec2> point = FindPressPoint(*object)) {
+    driver_.PressAt(*point, hold);
+    return true;
+  }
+  if (const RectTransform* rect = RectTransform::Of(object); rect == nullptr) {
+    const Camera& camera = CameraActionMgr::Instance()->Camera();
+    DragTowards(camera.WorldToScreenPoint(CenterInVenue(*object)), Screen::SafeArea());
+  } else if (const auto* list = object->GetInParent<ScrollView>()) {
+    const Rect view = list->GetRectTransform().WorldRect();
+    if (!view.Contains(rect->WorldRect().Center())) DragTowards(rect->WorldRect().Center(), view);
+  }
+  return false;
+}
+
+void Hands::DragTowards(Vec2 target, const Rect& view) {
+  Vec2 stroke = view.Center() - target;
+  const Vec2 share = glm::abs(stroke) / view.Size();
+  const float longer = std::max(share.x, share.y);
+  if (longer < kShortestDrag) return;
+  if (longer > kLongestDrag) stroke *= kLongestDrag / longer;
+  driver_.Drag(view.Center() - stroke / 2.f, view.Center() + stroke / 2.f);
+}
+
+}  // namespace fh

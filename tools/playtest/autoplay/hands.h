@@ -1,0 +1,39 @@
+// The player's fingers. Each call makes one move (a tap, a drag or the back key) towards its aim from whatever
+// is on screen, and does nothing while no move is possible; so whoever calls again and again gets there, no
+// matter what pops up in between.
+#pragma once
+
+#include <string_view>
+
+#include "playtest/autoplay/purchase.h"
+#include "playtest/driver.h"
+
+namespace fh {
+
+class Hands {
+ public:
+  explicit Hands(Driver& driver) : driver_(driver) {}
+
+  // With `keep_buying` it holds a button that repeats.
+  void Buy(const Purchase& purchase, bool keep_buying);
+  void ClaimMainTask();
+  // Closes the form in front, taking nothing that needs a video or is an offer.
+  void Dismiss();
+
+ private:
+  void BuyForSport(const Purchase& purchase, double hold);
+  void BuyForGate(int gate);
+  void BuyInOffice(const Purchase& purchase, double hold);
+  void BuyRebirth();
+
+  // True when that form is in front. Else it makes for the main screen, and there taps the opener.
+  bool Visit(std::string_view form, Object* opener);
+  // Scrolls or pans towards what is out of sight. True once it has pressed.
+  bool Press(Object* object, double hold = 0);
+  bool Press(std::string_view path, double hold = 0);
+  void DragTowards(Vec2 target, const Rect& view);
+
+  Driver& driver_;
+};
+
+}  // namespace fh
