@@ -153,11 +153,15 @@ Answer Bench(Driver& driver, Arguments& arguments) {
 
 Answer Autoplay(Driver& driver, Arguments& arguments) {
   const AutoplayReport report = RunAutoplay(driver, arguments.Seconds());
-  Answer milestones;
-  for (const auto& [name, second] : report.milestones) milestones.push_back({name, std::round(second)});
-  return {{"milestones", Value::Map(std::move(milestones))},
+  const auto in_whole_seconds = [](const auto& times) {
+    Answer members;
+    for (const auto& [name, seconds] : times) members.push_back({name, std::round(seconds)});
+    return Value::Map(std::move(members));
+  };
+  return {{"milestones", in_whole_seconds(report.milestones)},
           {"longestWait", std::round(report.longestWait)},
           {"longestFirstWait", std::round(report.longestFirstWait)},
+          {"heldBack", in_whole_seconds(report.heldBack)},
           {"mostPeople", report.mostPeople}};
 }
 

@@ -11,6 +11,11 @@
 #include "game/foundation/settings/sport_settings.h"
 #include "game/foundation/settings/venue_settings.h"
 #include "game/goals/maintasks/main_task_mgr.h"
+#include "game/sports/building/base_sport.h"
+#include "game/sports/building/base_sport_line_up_point.h"
+#include "game/sports/manager/sport_mgr_component.h"
+#include "game/venue/gates/gate_mgr_component.h"
+#include "game/venue/lockers/locker_mgr_component.h"
 #include "playtest/autoplay/hands.h"
 #include "playtest/autoplay/shopping.h"
 #include "playtest/game_access.h"
@@ -48,6 +53,15 @@ std::vector<std::string> MilestonesReached() {
   return names;
 }
 
+// Empty when the places of the newest sport, which earns nearly everything, are what is short.
+std::string Bottleneck() {
+  if (GameEntry::LockerMgr().NeedLineUp()) return "lockers";
+  const GateMgrComponent& gates = GameEntry::GateMgr();
+  if (gates.GetAllWaitNum() >= GateMgrComponent::kBusyWaitNum * gates.GetOpenedNum()) return "gates";
+  const Ref<BaseSport> newest = GameEntry::SportsMgr().GetSport(Saved().SportGroup.m_OpenedSports.back());
+  return newest && newest->LineUpPoint().LineUpNum() == 0 ? "marketing" : "";
+}
+
 class Player {
  public:
   explicit Player(Driver& driver) : driver_(driver), hands_(driver) {}
@@ -83,6 +97,8 @@ class Player {
   }
 
   void TakeNotes() {
+    const double seconds = Time::Now() - std::exchange(last_notes_, Time::Now());
+    if (const std::string cause = Bottleneck(); !cause.empty()) report_.heldBack[cause] += seconds;
     const double wait = Time::Now() - last_purchase_;
     report_.longestWait = std::max(report_.longestWait, wait);
     if (Saved().Common.RebronLv == 1) report_.longestFirstWait = report_.longestWait;
@@ -114,6 +130,7 @@ class Player {
   std::vector<std::string> milestones_ = MilestonesReached();
   int levels_ = LevelsBought();
   int diamonds_ = Saved().Common.diamond;
+  double last_notes_ = Time::Now();
   double last_purchase_ = Time::Now();
   // When it last bought something or had nothing to do.
   double last_at_ease_ = Time::Now();

@@ -2,6 +2,7 @@
 // the game freely, but changes it only by taps, drags and the back key.
 #pragma once
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,8 @@ struct AutoplayReport {
   double longestWait = 0;
   double longestFirstWait = 0;
   int mostPeople = 0;
+  // For how long "lockers" or "gates" had a line, or else "marketing" left the newest sport without one.
+  std::map<std::string, double> heldBack;
 };
 
 // Throws a PlaytestError when for minutes it cannot do what it means to.

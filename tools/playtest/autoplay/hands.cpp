@@ -60,11 +60,13 @@ std::string_view ButtonFor(Purchase::Kind kind) {
 }  // namespace
 
 void Hands::Buy(const Purchase& purchase, bool keep_buying) {
-  const double hold = keep_buying && (purchase.kind == Level || purchase.kind == Marketing) ? kHoldSeconds : 0;
+  const double hold =
+      keep_buying && (purchase.kind == Level || purchase.kind == Marketing) ? kHoldSeconds : 0;
   switch (purchase.kind) {
     case Gates: return BuyForGate(purchase.gate);
     case Lockers:
-      if (IsInFront("LockerPanel") || Visit("LockerPanel", TapTarget<LockerClickEventer>())) Press("m_UpgradeBtn");
+      if (IsInFront("LockerPanel") || Visit("LockerPanel", TapTarget<LockerClickEventer>()))
+        Press("m_UpgradeBtn");
       return;
     case Marketing:
     case Build: return BuyInOffice(purchase, hold);

@@ -1,6 +1,6 @@
-// The player's fingers. Each call makes one move (a tap, a drag or the back key) towards its aim from whatever
-// is on screen, and does nothing while no move is possible; so whoever calls again and again gets there, no
-// matter what pops up in between.
+// The player's fingers. Each call makes one move (a tap, a drag or the back key) towards its aim from
+// whatever is on screen, and does nothing while no move is possible; so whoever calls again and again gets
+// there, no matter what pops up in between.
 #pragma once
 
 #include <string_view>

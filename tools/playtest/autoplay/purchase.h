@@ -6,7 +6,18 @@
 namespace fh {
 
 struct Purchase {
-  enum class Kind { Level, Place, TimeLevel, ProfitCoach, TimeCoach, Gates, Lockers, Marketing, Build, Rebirth };
+  enum class Kind {
+    Level,
+    Place,
+    TimeLevel,
+    ProfitCoach,
+    TimeCoach,
+    Gates,
+    Lockers,
+    Marketing,
+    Build,
+    Rebirth
+  };
 
   bool IsInSportForm() const { return kind <= Kind::TimeCoach; }
   bool SharesFormWith(const Purchase& other) const {

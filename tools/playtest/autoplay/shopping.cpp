@@ -90,7 +90,9 @@ class Market {
     const int lv = upgrades.Setting().m_Lv;
     if (lv >= upgrades.LevelLimit()) return;
     const DRSportStage& stage = *GameEntry::DataTableMgr().GetDRSportStage(sport);
-    const auto row = [&](int level) -> const DRSportBase& { return SportRow<DRSportBase>(sport, "Base", level); };
+    const auto row = [&](int level) -> const DRSportBase& {
+      return SportRow<DRSportBase>(sport, "Base", level);
+    };
     const auto payback_up_to = [&](int target) {
       double price = 0;
       for (int level = lv; level < target; ++level) price += row(level).UpgradePrice;
@@ -107,13 +109,16 @@ class Market {
     const SportEnum sport = upgrades.Sport();
     if (upgrades.LevelForNextPlace() == 0)
       Offer({Place, upgrades.Place().price, sport}, [&](VenueFlow& flow) { ++flow.Of(sport).places; });
-    Offer({TimeLevel, upgrades.TimeLevel().price, sport},
-          [&](VenueFlow& flow) { flow.Of(sport).seconds = GameSeconds(sport, upgrades.Setting().m_TimeLv + 1); });
+    Offer({TimeLevel, upgrades.TimeLevel().price, sport}, [&](VenueFlow& flow) {
+      flow.Of(sport).seconds = GameSeconds(sport, upgrades.Setting().m_TimeLv + 1);
+    });
   }
 
   void OfferGates() {
     const GateMgrComponent& gates = GameEntry::GateMgr();
-    const auto rate_at = [](int lv) { return VenueFlow::GateRate(Table<DRGateData>().GetDataRow(lv)->MinVolume); };
+    const auto rate_at = [](int lv) {
+      return VenueFlow::GateRate(Table<DRGateData>().GetDataRow(lv)->MinVolume);
+    };
     for (int gate = 1; gate <= gates.GetOpenedNum(); ++gate) {
       const int lv = gates.GetLv(gate);
       Offer({.kind = Gates, .price = gates.GetUpgradePrice(gate), .gate = gate},
@@ -182,7 +187,8 @@ std::optional<Purchase> ChooseForGold(const std::optional<Purchase>& last) {
     return std::max(wait, way) + (is_task ? 0 : option.payback);
   };
   const Option& best = *std::ranges::min_element(market.Options(), {}, time_to_pay_back);
-  const double worth_waiting = std::max(market.WaitFor(best.purchase), std::min(patience, time_to_pay_back(best)));
+  const double worth_waiting =
+      std::max(market.WaitFor(best.purchase), std::min(patience, time_to_pay_back(best)));
   return goal && market.WaitFor(*goal) <= worth_waiting ? goal : best.purchase;
 }
 
@@ -195,7 +201,8 @@ std::optional<Purchase> ChooseCoach() {
         options.push_back({{kind, diamonds, sport}, diamonds / (share_gained * upgrades.MinuteProfit())});
     };
     const DRSportCoach& coach = *GameEntry::DataTableMgr().GetSportProfitCoach(sport);
-    offer(ProfitCoach, upgrades.ProfitCoach().price, (coach.NextEffect - coach.Effect) / (100.0 + coach.Effect));
+    offer(ProfitCoach, upgrades.ProfitCoach().price,
+          (coach.NextEffect - coach.Effect) / (100.0 + coach.Effect));
     offer(TimeCoach, upgrades.TimeCoach().price, 1);
   }
   const auto best = std::ranges::min_element(options, {}, &Option::payback);
