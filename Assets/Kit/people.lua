@@ -3,7 +3,7 @@
 -- An outfit is only colours, so that one mesh can change its clothes by changing its material:
 --   { top =, bottom =, shoes =, trim =, hat =, gear =, gloves =, socks =, hair =, skin =,
 --     sleeves = "none" | "short" | "long" | a colour,  legs = "none" | "short" | "long" }
--- Without a `top` men are bare-chested, and women wear the colour of the `bottom`.
+-- `shoes` may be "bare". Without a `top` men are bare-chested, and women wear the colour of the `bottom`.
 local clips = require "Kit.clips"
 local figure = require "Kit.figure"
 local palette = require "Kit.palette"
@@ -55,8 +55,8 @@ people.material = remembered(function(look, outfit)
     hand = outfit.gloves or skin,
     thigh = legs == "none" and skin or bottom,
     shin = outfit.socks or legs == "long" and bottom or skin,
-    shoes = outfit.shoes or WHITE, trim = outfit.trim or top, hat = outfit.hat or top,
-      gear = outfit.gear or bottom,
+    shoes = outfit.shoes == "bare" and skin or outfit.shoes or WHITE,
+    trim = outfit.trim or top, hat = outfit.hat or top, gear = outfit.gear or bottom,
   }
   local material = { palette = {} }
   for number, name in ipairs(figure.slots) do material.palette[number] = colors[name] end

@@ -59,11 +59,14 @@ local function bearing(from, target)
 end
 
 -- `facing` is degrees about Y or a point to look at. `pose` is how it starts, and stands after every run.
+-- The figure of a `chained` actor goes at the origin, so that one clip can begin where another has ended.
 function shows.actor(spec)
   local at = vector.point(spec.at or { 0, 0 })
   local yaw = bearing(at, spec.facing or 0)
   local stance = spec.pose or poses.ready
-  return setmetatable({ pos = at, rot = { 0, yaw, 0 }, stance = stance,
+  local pos, rot = at, { 0, yaw, 0 }
+  if spec.chained then pos, rot = { 0, 0, 0 }, { 0, 0, 0 } end
+  return setmetatable({ pos = pos, rot = rot, stance = stance,
     frames = { { 0, stance } }, places = { { 0, at } }, yaws = { { 0, yaw } } }, Actor)
 end
 

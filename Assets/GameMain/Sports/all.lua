@@ -7,7 +7,7 @@ local function add(name) table.insert(all, (require("GameMain.Sports." .. name .
 add "Arrow"
 add "Basketball"
 add "Baseball"
--- Swimming.
+add "Swimming"
 add "Boxing"
 add "Football"
 add "Tennis"

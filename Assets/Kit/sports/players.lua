@@ -11,11 +11,16 @@ local SHOW_STATE = "play"
 -- the place, facing as that does, and plays in the state that the stage table names.
 --   outfits    the kind of kit among the sport's `outfits`; `cloth` is which of them, in a group
 --   kit, states, shadow, actor or pos and rot, carries, children...     as for shows.figure()
+--   roams      for a player who leaves the place: how far above its usual height the waiting circle follows
 function Sport:figure(spec)
   local figure = { outfit = self.outfits[spec.outfits][spec.cloth or 1],
     component = { "SportAnimationHuman", kit = spec.outfits, clothType = spec.cloth,
       animationName = spec.state } }
   for key, value in pairs(spec) do figure[key] = value end
+  if spec.roams then
+    local target = { name = "Circle", pos = { 0, spec.roams, 0 }, components = { "WaitingCircleFollowTarget" } }
+    figure.carries = { target, table.unpack(spec.carries or {}) }
+  end
   return shows.figure(figure)
 end
 

@@ -3,6 +3,7 @@
 local c = require "Kit.palette"
 local fittings = require "Kit.sports.fittings"
 local gear = require "GameMain.Sports.Arrow.gear"
+local halls = require "Kit.sports.halls"
 local props = require "Kit.props"
 local s = require "Kit.shapes"
 local sport = require "GameMain.Sports.Arrow.sport"
@@ -119,18 +120,6 @@ local function castle()
     return s.row(width // 1.2, { 0.35 - width / 2, y, z }, { width / 2 - 0.35, y, z },
       s.box { size = { 0.7, 0.55, 0.4 }, color = STONE, top = c.white, shadow = false })
   end
-  local function tower(radius, height, roof)
-    return {
-      { shadow = "hull",
-        s.lathe { sides = 8, color = c.shade(STONE, 0.06), fade = c.white, profile = { { radius + 0.15, 0 },
-          { radius, height - 1 }, { radius + 0.3, height - 0.7 }, { radius + 0.3, height } } },
-        s.cone { pos = { 0, height, 0 }, radius = radius + 0.55, height = radius * 2, sides = 8, color = roof,
-          stripe = c.tint(roof, 0.2) } },
-      s.around(4, radius * 0.94 + 0.04,
-        s.panel { pos = { 0, height - 2.6, 0 }, size = { 0.4, 1 }, color = c.navy }, 0),
-      s.at({ 0, height + radius * 2 - 0.3, 0 }, props.pennant { color = c.gold, height = 1.4 }, 90),
-    }
-  end
   local function drape(i)
     return {
       s.sheet { color = i % 2 == 0 and c.blue or c.red, shadow = false,
@@ -145,7 +134,7 @@ local function castle()
     s.box { size = { 5, 7.4, 3.2 }, color = STONE, fade = c.white }, battlements(5, 7.4, 1.4),
     s.at({ 0, 7.4, -0.2 }, props.roof { size = { 3.6, 2 }, style = "hip", height = 2.2, color = c.blue }),
     s.at({ 0, 5.1, 1.92 }, giant_target(1.75, c.gold)),
-    s.mirror_x(s.at({ 8.9, 0.2 }, tower(1.4, 6.2, c.red))),
+    s.mirror_x(s.at({ 8.9, 0.2 }, halls.tower { radius = 1.4, height = 6.2, color = STONE, roof = c.red })),
   }
   local carpet = s.patch { pos = { 8, range.deckHeight + 0.015, 0 }, size = { 1.9, deck.depth },
     color = c.gold,

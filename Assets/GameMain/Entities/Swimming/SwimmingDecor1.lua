@@ -1,0 +1,1 @@
+return require("GameMain.Sports.Swimming.decorations")(1)
