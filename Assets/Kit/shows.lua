@@ -306,8 +306,9 @@ local BODY_FIELDS = { WhiteMan = "manAnimation", WhiteWoman = "womanAnimation",
 
 -- A player of a show, with a body for each look, of which the game switches on the customer's:
 --   { component = { "SportAnimationHuman", animationName = "play", ... }, states = { play = clip },
---     kit =, outfit =, name =, pos =, rot =, shadow = as for people.body(), children... }
--- With an `actor` it stands where that begins. In play the game dresses it from the sport's list of outfits.
+--     parameters = of its controller, kit =, outfit =, name =, pos =, rot =, shadow = as for people.body(),
+-- children... } With an `actor` it stands where that begins. In play the game dresses it from the sport's
+-- list of outfits.
 -- `carries` lists objects that each body has below it, for its clips to move.
 function shows.figure(spec)
   local human, place = {}, spec.actor or spec
@@ -315,7 +316,7 @@ function shows.figure(spec)
   local first
   for name in pairs(spec.states) do first = first and first < name and first or name end
   local controller = { default = spec.states[human.animationName] and human.animationName or first,
-    states = spec.states }
+    states = spec.states, parameters = spec.parameters }
 
   local object = { name = spec.name or "Figure", pos = place.pos, rot = place.rot, components = { human },
     table.unpack(spec) }
@@ -323,7 +324,8 @@ function shows.figure(spec)
     human[BODY_FIELDS[look]] = look
     object[#object + 1] = people.body { name = look, look = look, active = false, kit = spec.kit,
       outfit = spec.outfit, controller = controller, shadow = spec.shadow,
-      components = { { "SportAnimationSex", _smr = ".", _animator = "." } }, table.unpack(spec.carries or {}) }
+      components = { { "SportAnimationSex", _smr = ".", _animator = "." } },
+      table.unpack(spec.carries or {}) }
   end
   return object
 end

@@ -3,7 +3,6 @@
 local all = {}
 local function add(name) table.insert(all, (require("GameMain.Sports." .. name .. ".sport"))) end
 
--- From the start.
 add "Arrow"
 add "Basketball"
 add "Baseball"
@@ -11,8 +10,8 @@ add "Swimming"
 add "Boxing"
 add "Football"
 add "Tennis"
--- Golf.
--- Skate.
+add "Golf"
+add "Skate"
 add "Fencing"
 
 return all

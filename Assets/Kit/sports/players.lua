@@ -18,7 +18,8 @@ function Sport:figure(spec)
       animationName = spec.state } }
   for key, value in pairs(spec) do figure[key] = value end
   if spec.roams then
-    local target = { name = "Circle", pos = { 0, spec.roams, 0 }, components = { "WaitingCircleFollowTarget" } }
+    local target = { name = "Circle", pos = { 0, spec.roams, 0 },
+      components = { "WaitingCircleFollowTarget" } }
     figure.carries = { target, table.unpack(spec.carries or {}) }
   end
   return shows.figure(figure)

@@ -28,7 +28,6 @@ class EverySport : public SportsTest, public testing::WithParamInterface<SportEn
   // Built, at its last stage, with all of its places.
   void SetUp() override {
     StartQuiet();
-    if (!IsShown(Name() + "Sport")) GTEST_SKIP() << "It is not in the scene.";
     GameEntry::SettingMgr().GetSportSetting(GetParam())->m_Lv = kLastStagesLevel;
     Build(GetParam(), Places());
   }

@@ -22,6 +22,12 @@ class SportsTest : public RoadTest {
   static int Served(SportEnum sport) {
     return GameEntry::SettingMgr().Common.GetSportForeverSetting(sport).sportedCustomerCount;
   }
+  // How many active objects fit a path.
+  static int CountShown(const std::string& path) {
+    int count = 0;
+    while (IsShown(fmt::format("{}[{}]", path, count + 1))) ++count;
+    return count;
+  }
   // A row of the running game's tables, for a test to put its own numbers in.
   template <class Row>
   static Row& Edit(const Row* row) {

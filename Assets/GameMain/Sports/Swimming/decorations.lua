@@ -12,12 +12,14 @@ local pool = sport.pool
 local function on_deck(x, z) return { x, pool.deckHeight, z } end
 
 local function swim_ring(color)
-  return s.torus { radius = 0.42, tubeRadius = 0.16, sides = 8, tubeSides = 4, color = color, stripe = c.white }
+  return s.torus { radius = 0.42, tubeRadius = 0.16, sides = 8, tubeSides = 4, color = color,
+    stripe = c.white }
 end
 
 local function lifeguard_chair()
   return { shadow = "hull",
-    s.mirror_x(s.tube { points = { { 0.5, 0, 0.55 }, { 0.3, 1.7, 0 }, { 0.5, 0, -0.55 } }, radius = 0.06, sides = 3,
+    s.mirror_x(s.tube { points = { { 0.5, 0, 0.55 }, { 0.3, 1.7, 0 }, { 0.5, 0, -0.55 } }, radius = 0.06,
+      sides = 3,
       color = c.white }),
     s.box { pos = { 0, 1.65, 0 }, size = { 0.8, 0.12, 0.7 }, color = c.red },
     s.box { pos = { 0, 1.65, -0.35 }, size = { 0.8, 0.75, 0.1 }, color = c.red },
@@ -33,16 +35,19 @@ local function slide()
     return { math.cos(angle), TOP - down * (TOP - 0.9), -math.sin(angle) }
   end)
   table.insert(points, { 0.9, 0.4, 2.4 })
-  return { s.tube { points = points, radius = 0.38, sides = 5, color = c.orange, stripe = c.yellow, bottom = true,
+  return { s.tube { points = points, radius = 0.38, sides = 5, color = c.orange, stripe = c.yellow,
+    bottom = true,
       shadow = false },
     s.cylinder { radius = 0.3, height = TOP + 1, sides = 5, color = c.white },
-    s.cone { pos = { 0, TOP + 0.8, 0 }, radius = 1.1, height = 0.8, sides = 8, color = c.red, stripe = c.white } }
+    s.cone { pos = { 0, TOP + 0.8, 0 }, radius = 1.1, height = 0.8, sides = 8, color = c.red,
+      stripe = c.white } }
 end
 
 local tiers = {
   {
     { at = on_deck(-7.2, 4.6), facing = 90, lifeguard_chair() },
-    { at = on_deck(2.6, 9.5), s.at({ 0, 0.16, 0 }, swim_ring(c.red)), s.at({ 0.2, 0.46, 0 }, swim_ring(c.blue)),
+    { at = on_deck(2.6, 9.5), s.at({ 0, 0.16, 0 }, swim_ring(c.red)),
+      s.at({ 0.2, 0.46, 0 }, swim_ring(c.blue)),
       s.at({ 1.3, 0.16, 0 }, swim_ring(c.gold)) },
   },
   {

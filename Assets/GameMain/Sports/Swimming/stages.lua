@@ -14,7 +14,9 @@ local pool, inside = sport.pool, sport.inside
 local basin, DECK = pool.basin, pool.deckHeight
 local COPING = 0.5
 
-local function on_deck(x, z, shapes, yaw) return { pos = { 0, DECK, 0 }, ground = 0, s.at({ x, z }, shapes, yaw) } end
+local function on_deck(x, z, shapes, yaw)
+  return { pos = { 0, DECK, 0 }, ground = 0, s.at({ x, z }, shapes, yaw) }
+end
 local function at_back(x, z, shapes) return on_deck(x, z, shapes, 90) end
 
 -- Four blocks round the basin. `deck` and `around` are the colours, in turn, of the front and of the rest.
@@ -63,11 +65,14 @@ end
 local NEAR_EDGE = inside.z1 - 0.35
 
 local function near_side(shapes) return on_deck(0, NEAR_EDGE, shapes) end
-local function hedge(color) return props.hedge { from = { -12, 0 }, to = { 9, 0 }, height = 0.5, width = 0.6, color = color } end
+local function hedge(color)
+  return props.hedge { from = { -12, 0 }, to = { 9, 0 }, height = 0.5, width = 0.6, color = color }
+end
 
 local function garden()
   return stage {
-    fence = { style = "wood", posts = c.wood, height = 1.4 }, paving = c.sand, pool = c.mix(c.water, c.teal, 0.3),
+    fence = { style = "wood", posts = c.wood, height = 1.4 }, paving = c.sand,
+    pool = c.mix(c.water, c.teal, 0.3),
     terrace = { band = 0.6, wall = c.darkWood, coping = c.lightWood, around = { c.lawn },
       deck = { c.wood, c.mix(c.wood, c.lightWood, 0.3), c.mix(c.wood, c.darkWood, 0.1) } },
     lining = { tiles = c.cyan },
@@ -112,9 +117,11 @@ end
 local function racing()
   local hall = {
     s.box { size = { 19, 3.8, 3.2 }, color = c.white },
-    s.row(9, { -8, 0.4, 1.62 }, { 8, 0.4, 1.62 }, s.panel { size = { 1.7, 2.9 }, color = c.blue, fade = c.window }),
+    s.row(9, { -8, 0.4, 1.62 }, { 8, 0.4, 1.62 },
+      s.panel { size = { 1.7, 2.9 }, color = c.blue, fade = c.window }),
     s.row(3, { -6.3, 3.8, 0 }, { 6.3, 3.8, 0 },
-      props.roof { size = { 3.4, 6.2 }, style = "arched", height = 1.7, color = c.blue, wall = c.window }, 90),
+      props.roof { size = { 3.4, 6.2 }, style = "arched", height = 1.7, color = c.blue, wall = c.window },
+      90),
   }
   return stage {
     fence = { style = "boards", height = 1.3 }, stands = { colors = { c.blue, c.white } }, pool = c.deepWater,
@@ -134,20 +141,25 @@ local function palace()
   local cascade = s.times(3, function(i)
     local radius = 2.3 - i * 0.55
     return { pos = { 0, (i - 1) * 0.6, 1.9 }, shadow = false,
-      s.cylinder { radius = radius, height = 0.6, sides = 6, from = -90, to = 90, color = c.cyan, stripe = c.ice,
+      s.cylinder { radius = radius, height = 0.6, sides = 6, from = -90, to = 90, color = c.cyan,
+        stripe = c.ice,
         top = c.water },
-      s.arc { pos = { 0, 0.62, 0 }, radius = radius, width = 0.16, sides = 6, from = -90, to = 90, color = c.gold } }
+      s.arc { pos = { 0, 0.62, 0 }, radius = radius, width = 0.16, sides = 6, from = -90, to = 90,
+        color = c.gold } }
   end)
   local wing = { s.box { size = { 7, 4.2, 3 }, color = MARBLE, top = c.teal },
     s.frame { pos = { 0, 4.22, 0 }, size = { 6.8, 2.8 }, width = 0.3, color = c.gold },
-    s.at({ -0.2, 1.5 }, halls.arcade { count = 3, width = 4, size = { 1.3, 3.2 }, color = c.deepWater, frame = c.gold }),
+    s.at({ -0.2, 1.5 }, halls.arcade { count = 3, width = 4, size = { 1.3, 3.2 }, color = c.deepWater,
+      frame = c.gold }),
     s.at({ 1.7, 4.2, 0 }, halls.dome { radius = 1.35, color = c.gold, drum = MARBLE }) }
   local hall = {
     s.box { size = { 6.4, 6, 3.8 }, color = MARBLE, top = c.teal },
     s.box { pos = { 0, 5.6, 0 }, size = { 6.7, 0.3, 4.1 }, color = c.gold },
-    s.at({ 0, 1.9 }, halls.arcade { count = 1, width = 0, size = { 3.2, 5.1 }, color = c.cyan, frame = c.gold }),
+    s.at({ 0, 1.9 }, halls.arcade { count = 1, width = 0, size = { 3.2, 5.1 }, color = c.cyan,
+      frame = c.gold }),
     s.row(4, { -1.1, 1.8, 1.96 }, { 1.1, 1.8, 1.96 }, function(i)
-      return s.panel { size = { 0.2, i % 3 == 1 and 2.2 or 2.9 }, color = c.white, fade = c.cyan, glow = true }
+      return s.panel { size = { 0.2, i % 3 == 1 and 2.2 or 2.9 }, color = c.white, fade = c.cyan,
+        glow = true }
     end),
     cascade,
     s.at({ 0, 6, 0 }, halls.dome { radius = 2.5, color = c.cyan, drum = MARBLE }),

@@ -106,23 +106,23 @@ local goggles = s.box { size = { 0.4, 0.12, 0.08 }, pos = { 0, 0.19, 0.225 }, co
 local KIT = { hair = "bald", hat = "swim_cap", gear = { head = goggles } }
 local SPRAY = { c.white, c.ice }
 
-local function figure(outfits, states, circle)
+local function figure(name, outfits, states, circle)
   local foam = effects.puff { name = "Foam", pos = { 0, 0.1, -0.6 }, loop = true, burst = 0, rate = 16,
     area = { 0.5, 0, 0.4 }, direction = { 0, 0.15, -1 }, spread = 18, speed = { 2, 3 }, drag = 0.6,
     gravity = 0.8, lifetime = { 0.4, 0.65 }, size = { 0.3, 0.55 }, colors = SPRAY }
-  return sport:figure { outfits = outfits, kit = KIT, states = states, shadow = false, roams = circle,
-    carries = { foam },
+  return sport:figure { name = name, outfits = outfits, kit = KIT, states = states, shadow = false,
+    roams = circle, carries = { foam },
     { name = "Splash", active = false,
       effects.puff { burst = 18, area = { 0.5, 0, 0.5 }, spread = 28, speed = { 3, 6.5 }, drag = 0.5,
         gravity = 12, lifetime = { 0.5, 0.85 }, size = { 0.3, 0.65 }, colors = SPRAY } } }
 end
 
-function swimmers.swimmer() return figure("swimming", { swim = swim() }, -1.2) end
+function swimmers.swimmer() return figure("SwimmingAnimation", "swimming", { swim = swim() }, -1.2) end
 
 function swimmers.diver()
   local states = {}
   for _, board in ipairs(pool.boards) do states[board.dive] = dive(board) end
-  return figure("diving", states, -0.3)
+  return figure("SwimmingDiveAnimation", "diving", states, -0.3)
 end
 
 return swimmers

@@ -1,0 +1,1 @@
+return require("GameMain.Sports.Golf.sport"):empty_lot()

@@ -1,0 +1,1 @@
+return require("GameMain.Sports.Golf.stages")[4]()

@@ -1,0 +1,1 @@
+return require("GameMain.Sports.Skate.decorations")(1)
