@@ -73,6 +73,8 @@ local managers = { name = "Managers",
   service "BusyMgrComponent",
   service "CarMgrComponent",
   service "VendingMgrComponent",
+  service "InvestorMgrComponent",
+  service "SpectatorMgrComponent",
 
   -- Progression.
   service "CardMgrComponent",

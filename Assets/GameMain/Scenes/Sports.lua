@@ -10,5 +10,6 @@ return {
   -- Venue.
   require "GameMain.Scenes.Sports.name_board",
   require "GameMain.Scenes.Sports.road",
+  require "GameMain.Scenes.Sports.visitors",
   require "GameMain.Scenes.Sports.traffic",
 }

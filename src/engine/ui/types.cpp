@@ -12,6 +12,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/model_view.h"
 #include "engine/ui/physics_raycaster.h"
 #include "engine/ui/sectors.h"
 #include "engine/ui/text.h"
@@ -20,7 +21,7 @@ namespace fh {
 
 void AddInterfaceTypes() {
   ComponentTypes::Add<RectTransform, Canvas, CanvasScaler, CanvasGroup, RectMask, Graphic, EventSystem>();
-  ComponentTypes::Add<Image, Text, Sectors, Backdrop>();
+  ComponentTypes::Add<Image, Text, Sectors, Backdrop, ModelView>();
   ComponentTypes::Add<RowLayout, ColumnLayout, StackLayout, GridLayout>();
   ComponentTypes::Add<Button, Slider, ScrollView, InputField, Dropdown, PhysicsRaycaster>();
 

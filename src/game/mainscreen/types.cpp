@@ -21,6 +21,7 @@
 #include "game/mainscreen/shop/card_reveal.h"
 #include "game/mainscreen/shop/shop_form.h"
 #include "game/mainscreen/shop/shop_items.h"
+#include "game/mainscreen/speedup/fast_exercise_form.h"
 #include "game/mainscreen/topbar/always_form.h"
 #include "game/mainscreen/topbar/flying_reward.h"
 #include "game/mainscreen/wheel/get_some_form.h"
@@ -35,7 +36,7 @@ void AddMainScreenTypes() {
                       HUDSevenDays, HUDSpectatorButton, HUDTeamButton, HUDTipBanner>();
   ComponentTypes::Add<AdCanWatchButtonAnimation, AdWaitingButton, AdWaitingClaimButton,
                       AdWaitingClaimMaxButton, DoubleAdButton, VideoMark>();
-  ComponentTypes::Add<ADForm, BuyRemoveADPanel, RemoveADForm>();
+  ComponentTypes::Add<ADForm, BuyRemoveADPanel, FastExerciseForm, RemoveADForm>();
   ComponentTypes::Add<CardReveal, ShopCashItem, ShopDiamondItem, ShopForm>();
   ComponentTypes::Add<GetSomeForm, TurntableForm>();
 }

@@ -30,6 +30,8 @@
 #include "game/venue/busy/busy_mgr_component.h"
 #include "game/venue/customers/customer_mgr_component.h"
 #include "game/venue/gates/gate_mgr_component.h"
+#include "game/venue/investor/investor_mgr_component.h"
+#include "game/venue/spectators/spectator_mgr_component.h"
 #include "game/venue/traffic/car_mgr_component.h"
 
 namespace fh {
@@ -75,12 +77,14 @@ void ClampSportLevels() {
 
 void ProcedureGame::OnEnter() {
   GameMainStopwatch::Start();
-  // The special visitors.
+  GameEntry::CustomerMgr().ReceptionBorn();
+  GameEntry::CustomerMgr().SantaClausBorn();
+  GameEntry::CustomerMgr().TarvoStarBorn(false);
   GameEntry::CustomerMgr().GuideFirstBron();
   GameEntry::CarMgr().StartUpdateCar();
   GameEntry::CarMgr().StartUpdateBusBtn();
   GameEntry::CustomerMgr().StartUpdatePasser();
-  // The investor.
+  GameEntry::InvestorMgr().StartBorn();
   GameEntry::SportsMgr().StartUpdateFastExerciseBtn(1);
 
   CameraActionMgr::Instance()->CanInput = true;
@@ -109,7 +113,9 @@ void ProcedureGame::OnEnter() {
   GameMainStopwatch::Stop("游戏设置");
   GameEntry::DataNode().SetData(Constant::ProcedureRunnigData::GameIsLoaded, true);
 
-  // Spectators, the starter pack's and the sign-in's pop-ups, the bodybuilding star.
+  GameEntry::SpectatorMgr().StartSpectator();
+  // The starter pack's and the sign-in's pop-ups.
+  GameEntry::CustomerMgr().BodybuildingStarBorn();
 
   GameEntry::PlusMgr().ResetMarkers();
   GameEntry::AdMgr().InitInterTime();

@@ -21,8 +21,10 @@
 #include "game/sports/markers/plus_mgr.h"
 #include "game/venue/art/venue_art.h"
 #include "game/venue/customers/customer_mgr_component.h"
+#include "game/venue/investor/investor_mgr_component.h"
 #include "game/venue/lockers/locker_mgr_component.h"
 #include "game/venue/queues/line_up_mgr_component.h"
+#include "game/venue/spectators/spectator_mgr_component.h"
 #include "game/venue/traffic/car_mgr_component.h"
 #include "game/venue/vending/vending_mgr_component.h"
 
@@ -118,17 +120,15 @@ void RebronMgrComponent::RefreshAsset(Action callback) {
 }
 
 void RebronMgrComponent::BringVenueToLife() {
-  // The receptionist, Santa Claus and the star visitor.
-
+  GameEntry::CustomerMgr().ReceptionBorn();
+  GameEntry::CustomerMgr().SantaClausBorn();
+  GameEntry::CustomerMgr().TarvoStarBorn(false);
   GameEntry::MatchMgr().StartMatch();
-
-  // The investor.
-
+  GameEntry::InvestorMgr().StartBorn();
   CameraActionMgr::Instance()->ResetCameraArea();
   GameEntry::SportsMgr().ShowFamous();
-
-  // Spectators and the bodybuilding star.
-
+  GameEntry::SpectatorMgr().StartSpectator();
+  GameEntry::CustomerMgr().BodybuildingStarBorn();
   MainTaskMgr::Instance()->Get(MainTaskType::RebirthLevel, Common().RebronLv);
 }
 

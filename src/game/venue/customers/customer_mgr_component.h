@@ -1,6 +1,7 @@
 // Brings people into the venue, at the rate that marketing gives, and takes them out again.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/math/math.h"
@@ -30,6 +31,13 @@ class CustomerMgrComponent : public FrameworkComponent {
   // Only at the very start of the tutorial.
   void GuideFirstBron();
 
+  // The special visitors. But for the receptionist, one who is already here does not come again. Santa Claus
+  // needs the festival gift and the star the starter pack; with `needFocus` the camera goes to them.
+  void ReceptionBorn();
+  void SantaClausBorn(bool needFocus = false);
+  void TarvoStarBorn(bool needFocus);
+  void BodybuildingStarBorn();
+
   // The way out: from inside the fence, and from the street.
   void GoOutFromDating(Ref<Customer> customer);
   void GoOutFromOutSide(Ref<Customer> customer);
@@ -47,6 +55,9 @@ class CustomerMgrComponent : public FrameworkComponent {
 
   std::vector<Ref<Customer>> normal_customers_;
   float m_BronTime = 0;
+  std::optional<int> SantaClausEntity;
+  std::optional<int> TarvoStarEntity;
+  std::optional<int> BodybuildingStarEntity;
 };
 
 }  // namespace fh
