@@ -24,6 +24,16 @@ function ads.button(spec)
   return ui.video_button(node.add(node.with(node.options(spec), { ads.waiting {} }), { "AdWaitingButton" }))
 end
 
+-- The two buttons of a VideoOfferForm, one in the other's place, with the same `key` or `label`. `video` and
+-- `free` are their names.
+function ads.offer_buttons(spec)
+  local both = { on = "OnClickGet", key = spec.key, label = spec.label, min_width = 340 }
+  return ui.stack {
+    ads.button(node.options({ bind = spec.video or "m_Btn" }, both)),
+    ui.button(node.options({ bind = spec.free or "m_Btn2", tone = "free", active = false }, both)),
+  }
+end
+
 -- The video icon of a button that stays in use once ads are removed; it then goes away.
 function ads.video_mark() return ui.icon { "video", size = 52, components = { { "VideoMark" } } } end
 

@@ -4,6 +4,8 @@ local view = {
   rotation = { 45, 228, 0 },
   fieldOfView = 10,
   distance = { least = 90, default = 230, most = 450 },
+  -- For models that only a form shows.
+  unseenLayer = 1,
 }
 
 -- Metres for one unit of a form: a label of size 30 is about a third of a person's height.

@@ -6,6 +6,7 @@ local fittings = require "Kit.sports.fittings"
 local layout = require "Kit.sports.layout"
 local props = require "Kit.props"
 local s = require "Kit.shapes"
+local spectators = require "Kit.visitors.spectators"
 local vector = require "Kit.vector"
 
 local Sport = {}
@@ -60,8 +61,9 @@ local function stands(sport, look)
   end)
 end
 
--- A stage's building: the shapes listed, and with them the apron, the front fence and its arch, the stands
--- and the water dispenser, so that those always match the declaration. The ground behind the fence is yours.
+-- A stage's building: the shapes listed, and with them the apron, the front fence and its arch, the stands,
+-- their spectators and the water dispenser, so that those always match the declaration. The ground behind the
+-- fence is yours.
 --   fence      { style, color, height } as props.fence takes them; `posts` is the colour of the arch
 --   paving     the colour of the apron
 --   stands     { color } for benches, or { colors, frame, roof } for seats; `more_rows` adds empty rows
@@ -83,6 +85,7 @@ function Sport:stage(spec)
       fittings.picture { icon = self.icon, size = 0.95, facing = 90,
         pos = { self.front + 0.27, ARCH_HEIGHT + 0.7, self.doors.enter } },
       self.water and dispenser(self) or false,
+      spectators(self),
       table.unpack(spec.children or {}),
     },
   }

@@ -21,7 +21,7 @@ local BEDS = { { -23.4, NORTH + 0.35 }, { -41.2, NORTH + 0.35 }, { -32, NORTH + 
 local FLAGS = { { 12.2, 47 }, { 12.2, 50 }, { 12.2, 53 }, { 12.2, 3 }, { 12.2, 6 }, { 12.2, 9 },
   { -12.6, 31.9 } }
 -- Where the first view has room for a setting's ornaments: each up to 3 m across and 3 m tall.
-local ORNAMENTS = { { 6.3, 14.6 }, { 11.1, 12.3 }, { -8, 1.5 }, { 5.4, 45.5 }, { 6.2, 7 } }
+local ORNAMENTS = { { 6.4, 18.6 }, { 11.1, 12.3 }, { -8, 1.5 }, { 5.4, 45.5 }, { 6.2, 7 } }
 
 local function fence(site, style, corners)
   local run = style

@@ -10,6 +10,7 @@ return { name = "Camera",
       { "CameraActionMgr", m_Camera = "All", original = "original", speed = 10, scaleFactor = 24,
         minDistance = view.distance.least, defaultDistance = view.distance.default, maxDistance = view.distance.most },
     },
-    { name = "All", components = { { "Camera", fieldOfView = view.fieldOfView }, "PhysicsRaycaster" } },
+    { name = "All", components = {
+      { "Camera", fieldOfView = view.fieldOfView, cullingMask = ~(1 << view.unseenLayer) }, "PhysicsRaycaster" } },
   },
 }

@@ -8,9 +8,6 @@ local bus = { model = require "GameMain.Entities.Vehicle.VillageBus", angles = {
 return ui.dialog { logic = "BusForm", title = "Bus", tone = "teal", on_close = "OnClickCancel",
   ui.showcase { icon = bus, size = 200, image = { size = 360 } },
   ui.paragraph { bind = "m_Text" },
-  ui.stack {
-    ads.button { bind = "m_Btn", on = "OnClickGet", key = "BusInvite", min_width = 340 },
-    ui.free_button { bind = "m_Btn2", on = "OnClickGet", min_width = 340, active = false },
-  },
+  ads.offer_buttons { key = "BusInvite" },
   ads.remove_panel { bind = "_adPanel" },
 }

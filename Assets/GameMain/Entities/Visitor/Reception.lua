@@ -1,0 +1,1 @@
+return require("Kit.visitors").entity(require "Kit.visitors.receptionist")
