@@ -10,9 +10,12 @@
 #include "engine/time/wall_clock.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/text.h"
+#include "framework/forms/ui_component.h"
+#include "game/foundation/registry/game_entry.h"
 #include "game/foundation/settings/common_setting.h"
 #include "game/foundation/settings/goal_settings.h"
 #include "game/foundation/utilities/time_utility.h"
+#include "game/mainscreen/popups/pop_form_mgr_component.h"
 #include "playtest/playtest_error.h"
 #include "playtest/press_point.h"
 
@@ -83,6 +86,13 @@ void GameTest::Start() {
 void GameTest::StartAsIs() {
   Launch();
   if (!Game().WaitForPlay()) throw PlaytestError("play did not begin");
+  if (!showsWelcomeForms) DropWelcomeForms();
+}
+
+void GameTest::DropWelcomeForms() {
+  GameEntry::PopFormMgr().ClearAllPopForms();
+  // Only the first of them has left the queue, and play has not lasted long enough for it to load.
+  GameEntry::UI().CloseAllLoadingUIForms();
 }
 
 void GameTest::Launch() {

@@ -96,9 +96,12 @@ class GameTest : public testing::Test {
   TemporaryFolder profile;
   // For the next start. When a game ends, `clock` is where its wall clock stood.
   DriverOptions options;
+  // Whether the starter pack and the sign-in may pop up at the start of play.
+  bool showsWelcomeForms = false;
 
  private:
   void WriteStored();
+  static void DropWelcomeForms();
 
   std::unique_ptr<SavedObjects> stored_;
   std::optional<Driver> driver_;

@@ -8,6 +8,7 @@ return {
   require "GameMain.Scenes.Sports.sports",
 
   -- Venue.
+  require "GameMain.Scenes.Sports.gold_statue",
   require "GameMain.Scenes.Sports.name_board",
   require "GameMain.Scenes.Sports.road",
   require "GameMain.Scenes.Sports.visitors",

@@ -17,11 +17,18 @@
 #include "game/mainscreen/hud/hud_team_button.h"
 #include "game/mainscreen/hud/hud_tip_banner.h"
 #include "game/mainscreen/notifications/notification_mgr_component.h"
+#include "game/mainscreen/offers/gold_statue.h"
+#include "game/mainscreen/offers/grow_gift_form.h"
+#include "game/mainscreen/offers/perk_forms.h"
+#include "game/mainscreen/offers/subscription_form.h"
+#include "game/mainscreen/offers/timed_offer_forms.h"
 #include "game/mainscreen/popups/pop_form_mgr_component.h"
 #include "game/mainscreen/shop/card_reveal.h"
 #include "game/mainscreen/shop/shop_form.h"
 #include "game/mainscreen/shop/shop_items.h"
 #include "game/mainscreen/speedup/fast_exercise_form.h"
+#include "game/mainscreen/signin/sign_form.h"
+#include "game/mainscreen/signin/sign_widgets.h"
 #include "game/mainscreen/topbar/always_form.h"
 #include "game/mainscreen/topbar/flying_reward.h"
 #include "game/mainscreen/wheel/get_some_form.h"
@@ -37,6 +44,10 @@ void AddMainScreenTypes() {
   ComponentTypes::Add<AdCanWatchButtonAnimation, AdWaitingButton, AdWaitingClaimButton,
                       AdWaitingClaimMaxButton, DoubleAdButton, VideoMark>();
   ComponentTypes::Add<ADForm, BuyRemoveADPanel, FastExerciseForm, RemoveADForm>();
+  ComponentTypes::Add<ChuangYeForm, GoldStatue, GoldStatueClickEventer, GrowGiftForm, GrowGiftItem,
+                      OfflineVipForm, OnePlusForm, SantaClausForm, SpecialDiscountForm, SubscriptionForm>();
+  ComponentTypes::Add<SignBasketballAnimationsController, SignDayView, SignForm, SignItem, SignItemGroup,
+                      SignUIFlow>();
   ComponentTypes::Add<CardReveal, ShopCashItem, ShopDiamondItem, ShopForm>();
   ComponentTypes::Add<GetSomeForm, TurntableForm>();
 }

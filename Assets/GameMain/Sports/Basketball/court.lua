@@ -48,14 +48,15 @@ function parts.floor(look)
   }
 end
 
--- Both hoops. `post`, `board` and `trim` are colours; with `pad`, each stands on a padded base.
-function parts.hoops(look)
+-- A hoop over the origin that faces +z. `post`, `board` and `trim` are colours; with `pad`, it stands on a
+-- padded base.
+function parts.hoop(look)
   local rim, behind = court.rimHeight, court.width / 2 + 0.5 - court.reach
   local function outline(width, height, y)
     return s.at({ 0, y + height / 2, -0.5 }, s.mirror_z(s.frame { pos = { 0, 0, 0.06 }, rot = { 90, 0, 0 },
       size = { width, height }, width = 0.1, color = look.trim, shadow = false }))
   end
-  local hoop = {
+  return {
     s.tube { radius = look.pad and 0.16 or 0.1, sides = 5, color = look.post,
       points = { { 0, 0, -behind }, { 0, rim - 0.5, -behind }, { 0, rim + 0.3, -behind + 0.5 },
         { 0, rim + 0.4, -0.55 } } },
@@ -67,7 +68,10 @@ function parts.hoops(look)
     s.around(6, 0, s.sheet { color = c.white, shadow = false, points = {
       { -0.19, rim, 0.33 }, { 0.19, rim, 0.33 }, { 0, rim - 0.6, 0.2 } } }),
   }
-  return s.at(court.center, s.mirror_x(s.at({ -court.reach, 0 }, hoop, 90)))
+end
+
+function parts.hoops(look)
+  return s.at(court.center, s.mirror_x(s.at({ -court.reach, 0 }, parts.hoop(look), 90)))
 end
 
 return parts

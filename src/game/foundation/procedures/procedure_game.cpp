@@ -19,7 +19,9 @@
 #include "game/mainscreen/ads/ad_mgr_component.h"
 #include "game/mainscreen/host/ads_mgr.h"
 #include "game/mainscreen/notifications/notification_mgr_component.h"
+#include "game/mainscreen/offers/offers.h"
 #include "game/mainscreen/popups/pop_form_mgr_component.h"
+#include "game/mainscreen/signin/sign_calendar.h"
 #include "game/presentation/camera/camera_action_mgr.h"
 #include "game/presentation/forms/back_key_listener.h"
 #include "game/presentation/forms/ui_form_id.h"
@@ -114,7 +116,8 @@ void ProcedureGame::OnEnter() {
   GameEntry::DataNode().SetData(Constant::ProcedureRunnigData::GameIsLoaded, true);
 
   GameEntry::SpectatorMgr().StartSpectator();
-  // The starter pack's and the sign-in's pop-ups.
+  Offers::OfferStarterPack();
+  SignCalendar::OfferOnceADay();
   GameEntry::CustomerMgr().BodybuildingStarBorn();
 
   GameEntry::PlusMgr().ResetMarkers();

@@ -1,5 +1,6 @@
 #include "game/foundation/settings/i_date_prefs.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/core/run_state.h"
@@ -35,6 +36,10 @@ void StoredDate::Clear() const {
 std::optional<double> StoredDate::SecondsSince() const {
   const auto date = dates->find(key_);
   return date == dates->end() ? std::nullopt : std::optional(Time::WallClock() - date->second);
+}
+
+double StoredDate::SecondsLeftOf(double seconds) const {
+  return std::min(std::max(seconds - SecondsSince().value_or(seconds), 0.0), seconds);
 }
 
 }  // namespace fh

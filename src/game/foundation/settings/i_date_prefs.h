@@ -19,6 +19,8 @@ class StoredDate {
 
   // Seconds since the date; nothing until one of the first two above has set it in this run.
   std::optional<double> SecondsSince() const;
+  // What is left of a countdown of this length that began then: 0 if it never did, and never more than all.
+  double SecondsLeftOf(double seconds) const;
 
  private:
   std::string_view key_;

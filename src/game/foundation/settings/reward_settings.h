@@ -12,6 +12,7 @@ namespace fh {
 
 struct SignSetting : SettingObject<SignSetting> {
   static constexpr char settingName[] = "Setting.SignSetting";
+  static constexpr int kGiftedBasketballPlaces = 10;
 
   std::vector<int> SignedCounts;  // the claims of an earlier save format
   int FirstLoginDay = 0;

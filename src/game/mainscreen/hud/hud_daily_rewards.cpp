@@ -7,11 +7,12 @@
 #include "game/foundation/settings/i_date_prefs.h"
 #include "game/foundation/settings/reward_settings.h"
 #include "game/foundation/settings/setting_mgr_component.h"
-#include "game/foundation/utilities/time_utility.h"
 #include "game/goals/tutorial/guide_mgr_component.h"
 #include "game/mainscreen/host/ads_mgr.h"
 #include "game/mainscreen/hud/hud_form.h"
+#include "game/mainscreen/offers/offers.h"
 #include "game/mainscreen/shop/shop_boxes.h"
+#include "game/mainscreen/signin/sign_calendar.h"
 #include "game/mainscreen/wheel/prize_wheel.h"
 
 namespace fh {
@@ -46,9 +47,8 @@ void HUDDailyRewards::Describe(Fields& fields) {
 
 void HUDDailyRewards::OnScreenOpen() {
   m_btnTurntable->SetActive(SpinsLeft() > 0);
-  const bool are_diamonds_waiting = Today("HasGetSubs") <= 0;
-  m_SubsObj->SetActive(are_diamonds_waiting);
-  m_SubsEffect->SetActive(are_diamonds_waiting);
+  m_SubsObj->SetActive(false);
+  UpdateMembership();
   RestartTimer(kAlertTimer, kAlertSeconds, [this] { UpdateAlert(); });
 }
 
@@ -59,11 +59,10 @@ void HUDDailyRewards::OnScreenReveal() {
 void HUDDailyRewards::RefreshEverySecond() {
   UpdateTurntable();
   UpdateBoxRedPoint();
+  UpdateMembership();
 }
 
-void HUDDailyRewards::CheckAttention() {
-  m_SignNotification->SetActive(TimeUtility::GetCurrentDays() > GameEntry::SettingMgr().SignNew.LastLoginDay);
-}
+void HUDDailyRewards::CheckAttention() { m_SignNotification->SetActive(SignCalendar::IsClaimable()); }
 
 void HUDDailyRewards::ShowTableturn() {
   IDatePrefs::turntableTime.Restart();
@@ -86,6 +85,12 @@ void HUDDailyRewards::UpdateTurntable() {
   if (spins > 0) m_btnTurntable->SetActive(true);
   m_spinCount->GetObject().Parent()->SetActive(spins > 0);
   m_spinCount->SetText(std::to_string(spins));
+}
+
+void HUDDailyRewards::UpdateMembership() {
+  const bool are_diamonds_waiting = Offers::AreMembershipDiamondsWaiting();
+  if (are_diamonds_waiting) m_SubsObj->SetActive(true);
+  m_SubsEffect->SetActive(are_diamonds_waiting);
 }
 
 void HUDDailyRewards::UpdateBoxRedPoint() {

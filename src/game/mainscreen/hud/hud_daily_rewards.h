@@ -22,6 +22,7 @@ class HUDDailyRewards : public HUDPart {
 
  private:
   void UpdateTurntable();
+  void UpdateMembership();
   void UpdateBoxRedPoint();
   void UpdateAlert();
 

@@ -5,7 +5,6 @@
 #include "game/foundation/settings/ad_setting.h"
 #include "game/foundation/settings/common_setting.h"
 #include "game/foundation/settings/i_date_prefs.h"
-#include "game/foundation/settings/player_data.h"
 #include "game/foundation/settings/reward_settings.h"
 #include "game/foundation/settings/setting_mgr_component.h"
 #include "game/foundation/settings/sport_settings.h"
@@ -14,14 +13,15 @@
 #include "game/foundation/tables/reward_rows.h"
 #include "game/foundation/utilities/collections.h"
 #include "game/foundation/utilities/i_time.h"
+#include "game/mainscreen/offers/timed_offer_forms.h"
 
 namespace fh {
 namespace {
 
 // Shows the time left of something that began at `start`. False once it is over, or if it never began.
 bool ShowCountdown(Text& label, const StoredDate& start, double seconds) {
-  const double left = seconds - start.SecondsSince().value_or(seconds);
-  if (left > 0) label.SetText(ITime::TimeSecondToString(static_cast<int>(std::min(left, seconds))));
+  const double left = start.SecondsLeftOf(seconds);
+  if (left > 0) label.SetText(ITime::TimeSecondToString(static_cast<int>(left)));
   return left > 0;
 }
 
@@ -87,9 +87,8 @@ void HUDOffers::UpdateOnePlusTime() {
 }
 
 void HUDOffers::UpdateChuangYeTime() {
-  const bool is_held = GameEntry::SettingMgr().Common.HasChuangYe || PlayerData::Data().ChuangYeLiBao;
-  m_ChuangYeObj->SetActive(!is_held &&
-                           ShowCountdown(*m_ChuangYeTime, IDatePrefs::chuangyeTime, kStarterPackSeconds));
+  m_ChuangYeObj->SetActive(!Offers::HasStarterPack() &&
+                           ShowCountdown(*m_ChuangYeTime, IDatePrefs::chuangyeTime, ChuangYeForm::maxTime));
 }
 
 void HUDOffers::UpdateGrowGift() {

@@ -10,9 +10,6 @@ class Text;
 
 class HUDOffers : public HUDPart {
  public:
-  // For which the starter pack's button stays after the pack was first shown.
-  static constexpr double kStarterPackSeconds = 48 * 3600;
-
   // Whether a bundle that begins after `first_day` login days and returns every `period` is on today. A
   // period of 0 never returns.
   static bool IsBundleDay(int login_days, int first_day, int period);

@@ -32,7 +32,6 @@ namespace fh {
 namespace {
 
 // What the daily sign-in's gift keeps through every rebirth.
-constexpr int kGiftedBasketballPlaces = 10;
 constexpr double kMarkerDelay = 3;
 
 CommonSetting& Common() { return GameEntry::SettingMgr().Common; }
@@ -91,7 +90,7 @@ void RebronMgrComponent::ClearSetting() {
   settings.SportGroup.InitDefaultSetting();
   settings.Locker.InitDefaultSetting();
   for (const SportEnum sport : kAllSports) settings.GetSportSetting(sport)->InitDefaultSetting();
-  if (settings.Sign.IsBasketball) settings.Basketball.m_SportNum = kGiftedBasketballPlaces;
+  if (settings.Sign.IsBasketball) settings.Basketball.m_SportNum = SignSetting::kGiftedBasketballPlaces;
   settings.Save();
 }
 
