@@ -13,6 +13,7 @@
 #include "playtest/arguments.h"
 #include "playtest/autoplay/autoplay.h"
 #include "playtest/game_access.h"
+#include "playtest/guide.h"
 #include "playtest/measures.h"
 #include "playtest/monkey.h"
 #include "playtest/object_path.h"
@@ -170,6 +171,18 @@ Answer Monkey(Driver& driver, Arguments& arguments) {
   return {{"stuck", !report.whyStuck.empty()}, {"why", report.whyStuck}, {"actions", report.actions}};
 }
 
+Answer Guide(Driver& driver, Arguments& arguments) {
+  int steps_left = arguments.IsEmpty() ? INT_MAX : arguments.Number(0, INT_MAX);
+  for (auto cursor = TutorialCursor(); steps_left > 0 && FollowTheHand(driver);) {
+    if (std::exchange(cursor, TutorialCursor()) != TutorialCursor()) --steps_left;
+  }
+  const auto [guide, step] = TutorialCursor();
+  Answer answer{{"guide", guide}, {"step", step}};
+  if (const std::optional<Vec2> hand = WhereTheHandPoints())
+    answer.emplace_back("hand", Value::List({Rounded(hand->x), Rounded(Screen::Size().y - hand->y)}));
+  return answer;
+}
+
 Answer Show(Driver& driver, Arguments& arguments) {
   const std::string asset = arguments.Word();
   const Vec3 position{arguments.FloatOr(0), arguments.FloatOr(0), arguments.FloatOr(0)};
@@ -247,6 +260,7 @@ constexpr Command kCommands[] = {
     {"bench FRAMES [draw]", Bench},
     {"autoplay SECONDS", Autoplay},
     {"monkey SECONDS", Monkey},
+    {"guide [STEPS]", Guide},
     {"open FORM", Open},
     {"show ASSET [X Y Z]", Show},
     {"activate PATH", Activate},

@@ -6,6 +6,7 @@
 #include "engine/core/screen.h"
 #include "engine/host/application.h"
 #include "engine/input/input.h"
+#include "engine/physics/box_collider.h"
 #include "engine/platform/window.h"
 #include "engine/time/wall_clock.h"
 #include "game/presentation/camera/camera_action_mgr.h"
@@ -109,7 +110,7 @@ void Driver::Type(std::string_view text) {
 }
 
 void Driver::Look(std::string_view path, std::optional<float> distance) {
-  const Vec3 center = CenterInVenue(RequireActive(path));
+  const Vec3 center = BoxCollider::CenterOf(RequireActive(path));
   const Ref<CameraActionMgr> camera = CameraActionMgr::Instance();
   if (!camera) throw PlaytestError("there is no venue camera");
   camera->FocusCameraOnTarget({center.x, 0, center.z}, distance.value_or(camera->distance));

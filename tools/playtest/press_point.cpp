@@ -36,7 +36,7 @@ std::vector<Vec2> PointsInVenue(const Object& object) {
   std::vector<Vec2> points;
   for (const float z : kSpread) {
     for (const float x : kSpread) {
-      points.emplace_back(camera->WorldToScreenPoint(CenterInVenue(object) + size * Vec3(x, 0, z)));
+      points.emplace_back(camera->WorldToScreenPoint(BoxCollider::CenterOf(object) + size * Vec3(x, 0, z)));
     }
   }
   return points;
@@ -58,11 +58,6 @@ bool Reaches(const Object& target, const Object& object) {
 }
 
 }  // namespace
-
-Vec3 CenterInVenue(const Object& object) {
-  const auto* collider = object.GetInChildren<BoxCollider>(Inactive::Skip);
-  return collider != nullptr ? collider->WorldBounds().Center() : object.Position();
-}
 
 Vec2 RequirePressPoint(Object& object) {
   if (!EventSystem::IsInputOn()) throw PlaytestError("input is off");

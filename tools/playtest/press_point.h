@@ -11,7 +11,5 @@ namespace fh {
 Vec2 RequirePressPoint(Object& object);
 // Nothing in those cases.
 std::optional<Vec2> FindPressPoint(Object& object);
-// The middle of its collider, or else its position.
-Vec3 CenterInVenue(const Object& object);
 
 }  // namespace fh

@@ -10,6 +10,11 @@ RunState<Roster<BoxCollider>> colliders;
 
 }  // namespace
 
+Vec3 BoxCollider::CenterOf(const Object& object) {
+  const auto* collider = object.GetInChildren<BoxCollider>(Inactive::Skip);
+  return collider != nullptr ? collider->WorldBounds().Center() : object.Position();
+}
+
 void BoxCollider::Describe(Fields& fields) {
   FIELD(center);
   FIELD(size);

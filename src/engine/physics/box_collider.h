@@ -15,6 +15,9 @@ class BoxCollider final : public Component {
   Vec3 center{};
   Vec3 size{1};
 
+  // The middle of the first active collider at or below the object, or else its position.
+  static Vec3 CenterOf(const Object& object);
+
   void Describe(Fields& fields) override;
   void OnEnable() override;
   void OnDisable() override;

@@ -123,12 +123,14 @@ void Text::Paint(Painter& painter, const Rect& rect) {
   scaled.outline *= em / size;
   scaled.lip *= em / size;
 
+  const Paragraph::Character* first = GetParagraph().Characters().data();
   std::vector<PlacedGlyph> glyphs;
   Vec2 pen(0, block.Max().y - (Paragraph::kLineHeight / 2 + Paragraph::kBaselineDrop) * em);
   for (const Paragraph::Line& line : fit.lines.lines) {
     glyphs.clear();
     pen.x = block.x + (block.width - line.width * em) * ShareBefore(align);
     for (const Paragraph::Character& character : line.characters) {
+      if (visible_characters_ && &character - first >= *visible_characters_) break;
       glyphs.push_back({character.glyph, pen});
       pen.x += character.advance * em;
     }

@@ -35,6 +35,8 @@ class Text : public Graphic {
   void SetKey(std::string_view localization_key);
   float FontSize() const { return size; }
   void SetFontSize(float font_size);
+  // Draws only the first so many, each where it stands in the whole text. None draws all.
+  void SetVisibleCharacters(std::optional<int> count) { visible_characters_ = count; }
 
   const Paragraph& GetParagraph() const { return Content().paragraph; }
   const Fit& CurrentFit() const;
@@ -73,6 +75,7 @@ class Text : public Graphic {
   // The graphic's colour multiplies it.
   InkStyle ink;
 
+  std::optional<int> visible_characters_;
   mutable std::optional<Shaped> shaped_;
   mutable std::optional<Fit> fit_;
   mutable Vec2 fitted_room_{0};

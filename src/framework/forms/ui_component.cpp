@@ -6,8 +6,19 @@
 #include "engine/objects/world.h"
 #include "engine/templates/templates.h"
 #include "engine/time/time.h"
+#include "framework/forms/open_ui_form_success_event_args.h"
 
 namespace fh {
+namespace {
+
+template <class Args>
+void Announce(int serial_id) {
+  auto event = ReferencePool::Acquire<Args>();
+  event->SerialId = serial_id;
+  if (const auto events = FrameworkComponent::Find<EventComponent>()) events->Fire(std::move(event));
+}
+
+}  // namespace
 
 void UIComponent::Describe(Fields& fields) {
   FIELD(groups);
@@ -73,6 +84,7 @@ void UIComponent::Open(Request request) {
   logic.is_available_ = true;
   Guarded(&logic, [&] { logic.OnOpen(form.user_data_); });
   group.Refresh();
+  Announce<OpenUIFormSuccessEventArgs>(request.serial_id);
 }
 
 UIForm& UIComponent::Instantiate(const Request& request) {
@@ -103,10 +115,7 @@ void UIComponent::CloseUIForm(int serialId) {
   World::AtEndOfFrame(&form, [&form] { form.user_data_ = {}; });
   pool_.PutBack(form.asset_, form.GetObject());
   form.Group().Refresh();
-
-  auto event = ReferencePool::Acquire<CloseUIFormCompleteEventArgs>();
-  event->SerialId = serialId;
-  if (const auto events = Find<EventComponent>()) events->Fire(std::move(event));
+  Announce<CloseUIFormCompleteEventArgs>(serialId);
 }
 
 void UIComponent::CloseAllLoadedUIForms() {

@@ -15,7 +15,10 @@
 #include "game/goals/teams/forms/sport_team_train_form.h"
 #include "game/goals/teams/sport_match_hud_button.h"
 #include "game/goals/teams/sport_team_match_mgr_component.h"
+#include "game/goals/tutorial/guide_form.h"
 #include "game/goals/tutorial/guide_mgr_component.h"
+#include "game/goals/tutorial/guide_spotlight.h"
+#include "game/goals/tutorial/guide_tip.h"
 
 namespace fh {
 
@@ -26,7 +29,7 @@ void AddGoalsTypes() {
                       HonorForm, HonorItem>();
   ComponentTypes::Add<SportMatchHUDButton, SportMatchForm, SportMatchVsForm, SportMatchSide,
                       SportMatchResultForm>();
-  ComponentTypes::Add<GuideMgrComponent>();
+  ComponentTypes::Add<GuideMgrComponent, GuideForm, GuideSpotlight, GuideTip>();
   ComponentTypes::Add<HUDMainTaskBtn, TaskDoneTip, TaskRewardForm, TaskTipForm>();
 }
 

@@ -1,12 +1,19 @@
+#include <set>
+
 #include "game/foundation/registry/game_entry.h"
 #include "game/foundation/settings/common_setting.h"
 #include "game/foundation/settings/setting_mgr_component.h"
 #include "game/foundation/settings/sport_settings.h"
 #include "game/foundation/tables/data_table_extension.h"
+#include "game/foundation/tables/data_table_mgr_component.h"
 #include "game/foundation/tables/goal_rows.h"
+#include "game/foundation/tables/progression_rows.h"
+#include "game/foundation/tables/venue_rows.h"
 #include "game/game_test.h"
 #include "game/goals/maintasks/main_task_mgr.h"
 #include "game/mainscreen/hud/hud_form.h"
+#include "game/progression/administration/administration_mgr_component.h"
+#include "game/progression/upgrade/sport_upgrades.h"
 
 namespace fh {
 namespace {
@@ -57,6 +64,66 @@ TEST_F(MainTasks, EveryTaskPaysOnceAndTheButtonGoesWithTheLast) {
   EXPECT_EQ(AnalyticsEvents("MainTask").front(), R"({"Finished":"1"})");
   Wait(1);
   EXPECT_FALSE(IsShown("HUDPanel/m_MainTaskNode"));
+}
+
+// The venue is what the tasks before have made it.
+TEST_F(MainTasks, EachCanBeDoneWhenItComesAndLeadsToWhereItIsDone) {
+  Start();
+  SettingMgrComponent& saved = GameEntry::SettingMgr();
+  std::vector<SportEnum>& built = saved.SportGroup.m_OpenedSports;
+  std::set<std::pair<int, int>> visited;
+  for (; !Chain().CompeleAll(); Chain().Claim({}, 1)) {
+    const DRMainTask& task = Current();
+    SCOPED_TRACE(task.Id);
+    const SportEnum sport = ToSportEnum(task.BuildId);
+    const auto expect_way = [&](std::string_view path) {
+      if (!visited.emplace(task.Type, task.BuildId == 1).second) return;
+      Chain().GetAction();
+      EXPECT_TRUE(WaitUntil([&] { return IsShown(path); })) << path;
+      Wait(2);
+      Back();
+      EXPECT_TRUE(WaitUntil([&] { return !IsShown(path); })) << path;
+    };
+    switch (static_cast<MainTaskType>(task.Type)) {
+      case MainTaskType::SportLevel:
+        ASSERT_TRUE(saved.SportGroup.IsOpened(sport));
+        EXPECT_LE(task.NeedNum, SportUpgrades(sport).LevelLimit());
+        expect_way("m_UpgradeNumBtn");
+        break;
+      case MainTaskType::SportPlaces:
+        ASSERT_TRUE(saved.SportGroup.IsOpened(sport));
+        EXPECT_LE(task.NeedNum, GameEntry::DataTableMgr().GetSportEquipmentMaxNum(sport));
+        expect_way("m_UpgradeNumBtn");
+        break;
+      case MainTaskType::Gates:
+        EXPECT_LE(Table<DRGateUnlock>().GetDataRow(task.NeedNum)->UnlockSportNum, std::ssize(built));
+        expect_way("GatePanel");
+        break;
+      case MainTaskType::LockerLevel:
+        EXPECT_TRUE(Table<DRLockerData>().HasDataRow(task.NeedNum));
+        expect_way("LockerPanel");
+        break;
+      case MainTaskType::MarketingLevel:
+        EXPECT_TRUE(Table<DRMarketingData>().HasDataRow(task.NeedNum));
+        expect_way("Administration/m_MarketingPanel");
+        break;
+      case MainTaskType::BuiltSports:
+        ASSERT_EQ(GameEntry::AdminMgr().GetBuildType(ToSportEnum(task.NeedNum)),
+                  AdministrationBuildItemType::ToBuild);
+        expect_way("Administration/m_BuildPanel");
+        built.push_back(ToSportEnum(task.NeedNum));
+        break;
+      case MainTaskType::RebirthLevel:
+        expect_way("RebronPanel");
+        ASSERT_EQ(++saved.Common.RebronLv, task.NeedNum);
+        built.resize(1);
+        break;
+      default: FAIL() << "a task that leads nowhere";
+    }
+    Report(task.NeedNum);
+  }
+  EXPECT_EQ(built.size(), kAllSports.size());
+  EXPECT_GE(Chain().CurrentTask(), 100);
 }
 
 TEST_F(MainTasks, TheRewardFormPaysDoubleOnlyForAWatchedVideo) {

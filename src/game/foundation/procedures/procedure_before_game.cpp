@@ -13,6 +13,7 @@
 #include "game/foundation/settings/setting_mgr_component.h"
 #include "game/foundation/settings/sport_settings.h"
 #include "game/goals/maintasks/main_task_mgr.h"
+#include "game/goals/tutorial/guide_mgr_component.h"
 #include "game/presentation/camera/camera_action_mgr.h"
 #include "game/presentation/floating_numbers/hud_manager.h"
 #include "game/presentation/forms/ui_extension.h"
@@ -47,6 +48,7 @@ void LastUpdate() {
   CountDays();
   // The goals: main tasks, achievements, tutorial.
   MainTaskMgr::Instance();
+  GameEntry::GuideMgr().RegisterFunc();
 
   GameEntry::SportsMgr().AllocSingleSportsHUDMesh();
   GameEntry::GateMgr().AllocHUDMesh();

@@ -16,6 +16,7 @@
 #include "game/foundation/utilities/unit_utils.h"
 #include "game/goals/match/match_mgr_component.h"
 #include "game/goals/teams/sport_team_match_mgr_component.h"
+#include "game/goals/tutorial/guide_mgr_component.h"
 #include "game/mainscreen/ads/ad_mgr_component.h"
 #include "game/mainscreen/host/ads_mgr.h"
 #include "game/mainscreen/notifications/notification_mgr_component.h"
@@ -92,7 +93,7 @@ void ProcedureGame::OnEnter() {
   CameraActionMgr::Instance()->CanInput = true;
   EventSystemComponent::Instance()->SetActive(true);
 
-  // The tutorial.
+  GameEntry::GuideMgr().StartCheckGuide();
 
   GameEntry::OfflineMgr().InitSportCustomer();
   GameEntry::GateMgr().StartTime = Time::Now();

@@ -32,6 +32,9 @@ struct GuideSetting : SettingObject<GuideSetting> {
   bool IsADDouble = false;  // a sport's upgrade form has been closed
 
   bool IsAtFirstStep() const { return GuideId == 1 && GuideStepIndex == 0; }
+  bool IsFinished(int guide_id) const;
+  void MarkFinished(int guide_id);
+  void ChooseNone();
 
   void Describe(Fields& fields) override;
   bool IsValid() const override { return GuideId == kNoGuide || GuideId >= 1; }

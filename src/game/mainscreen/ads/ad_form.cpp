@@ -14,6 +14,7 @@
 #include "game/foundation/sounds/sound_extensions.h"
 #include "game/foundation/tables/data_table_mgr_component.h"
 #include "game/foundation/utilities/time_utility.h"
+#include "game/goals/tutorial/guide_mgr_component.h"
 #include "game/mainscreen/ads/ad_mgr_component.h"
 #include "game/mainscreen/host/ads_mgr.h"
 #include "game/presentation/camera/hide_camera.h"
@@ -26,13 +27,12 @@ namespace {
 
 constexpr char kPlacement[] = "double";
 constexpr int kLastGrantDiamonds = 80;
-constexpr int kDoubleIncomeGuide = 9;
 
 ADSetting& Saved() { return GameEntry::SettingMgr().ADSetting; }
 
 bool IsTutorialGrantDue() {
   const GuideSetting& guide = GameEntry::SettingMgr().Guide;
-  return guide.IsADDouble && guide.GuideId == kDoubleIncomeGuide &&
+  return guide.IsADDouble && guide.GuideId == Guides::kDoubleIncome &&
          (guide.GuideStepIndex == 1 || guide.GuideStepIndex == 2);
 }
 

@@ -33,11 +33,15 @@ void HUDTeamButton::Describe(Fields& fields) {
   HANDLER(OnClickSportTeamBtn);
 }
 
+bool HUDTeamButton::AreTeamsWithinReach() {
+  const DRTeamInformation* first = Table<DRTeamInformation>().GetDataRow(SportNumber(SportEnum::Basketball));
+  return !Saved().Teams.empty() || (first != nullptr && HasPlacesFor(*first));
+}
+
 void HUDTeamButton::RefreshEverySecond() {
   const auto& offered = Table<DRTeamInformation>();
-  const DRTeamInformation* first = offered.GetDataRow(SportNumber(SportEnum::Basketball));
   const bool has_team = !Saved().Teams.empty();
-  if (has_team || (first != nullptr && HasPlacesFor(*first))) Saved().IsOpen = true;
+  if (AreTeamsWithinReach()) Saved().IsOpen = true;
 
   teamLock->SetActive(!Saved().IsOpen);
   teamIcon->SetGrey(!Saved().IsOpen);

@@ -10,6 +10,9 @@ class Image;
 
 class HUDTeamButton : public HUDPart {
  public:
+  // A team is hired, or the basketball court is large enough for one.
+  static bool AreTeamsWithinReach();
+
   void Describe(Fields& fields) override;
   void RefreshEverySecond() override;
 

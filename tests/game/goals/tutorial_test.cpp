@@ -1,0 +1,213 @@
+#include "engine/core/screen.h"
+#include "engine/ui/event_system.h"
+#include "game/foundation/registry/game_entry.h"
+#include "game/foundation/settings/common_setting.h"
+#include "game/foundation/settings/goal_settings.h"
+#include "game/foundation/settings/setting_mgr_component.h"
+#include "game/foundation/settings/sport_settings.h"
+#include "game/foundation/settings/venue_settings.h"
+#include "game/foundation/tables/data_table_extension.h"
+#include "game/foundation/tables/goal_rows.h"
+#include "game/game_test.h"
+#include "game/goals/tutorial/guide_mgr_component.h"
+#include "game/mainscreen/ads/ad_mgr_component.h"
+#include "game/mainscreen/hud/hud_form.h"
+#include "game/presentation/camera/camera_action_mgr.h"
+#include "game/presentation/dialogs/dialog_data.h"
+#include "game/presentation/forms/ui_extension.h"
+#include "game/progression/administration/administration_mgr_component.h"
+#include "playtest/guide.h"
+
+namespace fh {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr int kGuides = 9;
+constexpr int kArcheryGuide = 2;
+constexpr int kBasketballGuide = 7;
+constexpr double kPlenty = 1e8;
+
+class Tutorial : public GameTest {
+ protected:
+  Tutorial() { options.fps = 20; }
+
+  static SettingMgrComponent& Saved() { return GameEntry::SettingMgr(); }
+
+  // A save in which this guide alone is left, and due.
+  void StoreDue(int guide) {
+    for (const auto& [key, object] : Stored().Entries()) {
+      if (object != &Stored().Common) object->InitDefaultSetting();
+    }
+    Stored().Common.goldcoin = kPlenty;
+    Stored().Guide.GuideId = guide;
+    Stored().Guide.IsADDouble = true;
+    for (int id = 1; id <= kGuides; ++id) {
+      if (id != guide) Stored().Guide.MarkFinished(id);
+    }
+  }
+
+  // False when that has not come about in a minute of following the hand.
+  [[nodiscard]] bool FollowUntil(const std::function<bool()>& condition) {
+    const double end = Game().WallClock() + 60;
+    while (!condition()) {
+      if (Game().WallClock() > end) return false;
+      if (!FollowTheHand(Game())) Step();
+    }
+    return true;
+  }
+
+  [[nodiscard]] bool FollowTo(int guide, int step) {
+    return FollowUntil([=] { return TutorialCursor() == std::pair(guide, step); });
+  }
+
+  void ExpectFreeAfter(int guide) {
+    ASSERT_TRUE(FollowUntil([=] { return Saved().Guide.IsFinished(guide) && !IsTutorialShowing(); }));
+    EXPECT_TRUE(WaitUntil(EventSystem::IsInputOn, 1));
+    EXPECT_TRUE(HUDForm::IsShown());
+    EXPECT_TRUE(CameraActionMgr::Instance()->CanInput);
+  }
+
+  bool WasCutShort() {
+    return !testing::Value(AnalyticsEvents("guide"), Not(Contains(HasSubstr("99999999"))));
+  }
+};
+
+struct Device {
+  int width;
+  int height;
+};
+
+class TutorialOnDevice : public Tutorial, public testing::WithParamInterface<Device> {};
+
+// No step is cut short, so every target exists, and can be pressed where the hand points.
+TEST_P(TutorialOnDevice, TappingWhereTheHandPointsFinishesAllNine) {
+  options.width = GetParam().width;
+  options.height = GetParam().height;
+  StartAsIs();
+  ASSERT_TRUE(FollowUntil([] { return Saved().Arrow.m_SportNum == 2; }));
+  EXPECT_LT(Saved().Common.GameSeconds, 45) << "the first purchase";
+  ASSERT_TRUE(FollowUntil([] { return Saved().Guide.IsFinished(Guides::kEndsAtArchery); }));
+  EXPECT_TRUE(GameEntry::AdMgr().IsDoubleAdTime());
+  EXPECT_TRUE(IsShown("ArrowSport/tipObj"));
+
+  // Gold that would come by waiting.
+  while (std::ssize(Saved().Guide.FinishedIds) < kGuides) {
+    ASSERT_LT(Saved().Common.goldcoin, kPlenty);
+    Saved().Common.AddGoldCoin(Saved().Common.goldcoin / 10);
+    Wait(0.5);
+    ASSERT_TRUE(FollowUntil([] { return !IsTutorialShowing(); }));
+  }
+  std::size_t steps = 0;
+  for (const DRGuideData& guide : Table<DRGuideData>()) steps += guide.GuideStepIds.size();
+  EXPECT_THAT(AnalyticsEvents("guide"), testing::SizeIs(steps));
+  EXPECT_FALSE(WasCutShort());
+  EXPECT_TRUE(Saved().SportGroup.IsOpened(SportEnum::Basketball));
+  EXPECT_EQ(Saved().Locker.m_Lv, 2);
+  EXPECT_EQ(Saved().Marketing.m_Lv, 2);
+  EXPECT_THAT(HostCalls("ShowReward"), testing::IsEmpty());
+  EXPECT_EQ(Table<DRGuideData>().GetDataRow(kBasketballGuide)->ConditionValue,
+            GameEntry::AdminMgr().GetBuildPrice(SportEnum::Basketball));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TutorialOnDevice, testing::Values(Device{540, 960}, Device{1280, 720}),
+                         [](const auto& info) { return std::to_string(info.param.width); });
+
+class EachGuide : public Tutorial, public testing::WithParamInterface<int> {};
+
+TEST_P(EachGuide, QuittingAtAnyStepLeavesNobodyStuck) {
+  const int guide = GetParam();
+  for (int step = 0, steps = 1; step < steps; ++step) {
+    SCOPED_TRACE(step);
+    StoreDue(guide);
+    Stored().Arrow.m_Lv = guide == Guides::kEndsAtArchery ? 50 : 1;
+    Stored().Arrow.m_SportNum = guide == Guides::kEndsAtArchery ? 5 : 1;
+    StartAsIs();
+    steps = std::ssize(Table<DRGuideData>().GetDataRow(guide)->GuideStepIds);
+    ASSERT_TRUE(FollowTo(guide, step));
+    Restart();
+    ExpectFreeAfter(guide);
+    Quit();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Guides, EachGuide, testing::Range(1, kGuides + 1));
+
+TEST_F(Tutorial, GoesOnWhenTheFirstCustomerHasLeftBehindTheOfflineForm) {
+  StartAsIs();
+  Restart(3600);
+  ASSERT_TRUE(WaitForForm("OfflinePanel"));
+  ASSERT_TRUE(WaitUntil([] { return !GameEntry::GuideMgr().GuideCustomer; }, 120));
+  EXPECT_FALSE(IsTutorialShowing());
+  Back();
+  ASSERT_TRUE(FollowTo(kArcheryGuide, 1));
+}
+
+TEST_F(Tutorial, APurchaseThatThePlayerCannotAffordEndsItsGuide) {
+  StoreDue(Guides::kLockers);
+  Stored().Locker.m_Lv = 30;
+  StartAsIs();
+  ExpectFreeAfter(Guides::kLockers);
+  EXPECT_TRUE(WasCutShort());
+  EXPECT_EQ(Saved().Locker.m_Lv, 30);
+}
+
+TEST_F(Tutorial, ATargetThatIsNoLongerThereEndsItsGuide) {
+  StoreDue(kBasketballGuide);
+  Stored().SportGroup.m_OpenedSports.push_back(SportEnum::Basketball);
+  StartAsIs();
+  ExpectFreeAfter(kBasketballGuide);
+  EXPECT_TRUE(WasCutShort());
+}
+
+TEST_F(Tutorial, WaitsForADialogButClosesASheetAndTakesOnlyTheTapsThatItAsksFor) {
+  StoreDue(Guides::kClearsScreen);
+  Stored().Common.goldcoin = 0;
+  StartAsIs();
+  Visit("ArrowSport/clickEventer", "SingleSportUpgradePanel");
+  OpenUIForm(UIFormId::Sure, SureFormData::Create("A", "B", "C", "D", {}));
+  Saved().Common.AddGoldCoin(kPlenty);
+  Wait(1);
+  EXPECT_FALSE(IsTutorialShowing());
+
+  Back();
+  ASSERT_TRUE(WaitUntil([] { return WhereTheHandPoints().has_value(); }));
+  EXPECT_FALSE(IsFormOpen("SingleSportUpgradePanel"));
+  EXPECT_ANY_THROW(Game().Tap("HUDPanel/OnClickShopBtn"));
+  Game().PressAt(Screen::Size() / 2.f);
+  Back();
+  Wait(10);
+  EXPECT_EQ(TutorialCursor(), std::pair(Guides::kClearsScreen, 0));
+  EXPECT_EQ(OpenFormNames().front(), "GuidePanel");
+}
+
+TEST_F(Tutorial, TheFirstTapFinishesTheTypingAndTheCustomerWaitsForTheSecond) {
+  StartAsIs();
+  ASSERT_TRUE(WaitForForm("GuidePanel"));
+  EXPECT_FALSE(HUDForm::IsShown());
+  const Vec3 start = RequireActive("Customer-1").Position();
+  Tap("GuidePanel/mClickBtn");
+  Wait(1);
+  EXPECT_EQ(TutorialCursor(), std::pair(1, 0));
+  EXPECT_LT(glm::distance(RequireActive("Customer-1").Position(), start), 0.1f);
+  Tap("GuidePanel/mClickBtn");
+  Wait(1);
+  EXPECT_EQ(TutorialCursor(), std::pair(1, 1));
+  EXPECT_GT(glm::distance(RequireActive("Customer-1").Position(), start), 1);
+}
+
+TEST_F(Tutorial, AnOlderSaveHasFinishedAllUpToItsCursor) {
+  Stored().Guide.FinishedIds.clear();
+  Stored().Guide.IsNewGuide = false;
+  Stored().Guide.GuideId = 4;
+  Stored().Guide.GuideStepIndex = 1;
+  StartAsIs();
+  EXPECT_THAT(Saved().Guide.FinishedIds, testing::UnorderedElementsAre(1, 2, 3, 4));
+  EXPECT_TRUE(Saved().Guide.IsNewGuide);
+  EXPECT_FALSE(IsTutorialShowing());
+}
+
+}  // namespace
+}  // namespace fh
