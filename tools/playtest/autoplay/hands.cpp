@@ -3,6 +3,7 @@
 #include "engine/core/screen.h"
 #include "engine/drawing/camera.h"
 #include "engine/objects/world.h"
+#include "engine/physics/box_collider.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "framework/forms/ui_form.h"
 #include "game/foundation/registry/game_entry.h"
@@ -141,7 +142,7 @@ bool Hands::Press(Object* object, double hold) {
   }
   if (const RectTransform* rect = RectTransform::Of(object); rect == nullptr) {
     const Camera& camera = CameraActionMgr::Instance()->Camera();
-    DragTowards(camera.WorldToScreenPoint(CenterInVenue(*object)), Screen::SafeArea());
+    DragTowards(camera.WorldToScreenPoint(BoxCollider::CenterOf(*object)), Screen::SafeArea());
   } else if (const auto* list = object->GetInParent<ScrollView>()) {
     const Rect view = list->GetRectTransform().WorldRect();
     if (!view.Contains(rect->WorldRect().Center())) DragTowards(rect->WorldRect().Center(), view);
