@@ -6,32 +6,32 @@ from collections import namedtuple
 # The output decides how long the sport takes to earn the next sport or rebirth.
 Sport = namedtuple("Sport", "name group places rebirth build_price level_price output")
 SPORTS = [
-    Sport("Arrow",      False,  9, 1, 0,    300.0, 610.0),
-    Sport("Basketball", True,  10, 1, 1e6,  1e4,   2.6e4),
-    Sport("Baseball",   True,   9, 1, 1e9,  3e6,   1.2e7),
-    Sport("Swimming",   False,  8, 2, 2e13, 2e11,  1.8e10),
-    Sport("Boxing",     True,   8, 2, 2e16, 2e14,  3.7e13),
-    Sport("Football",   True,  10, 3, 3e20, 3e18,  9.5e16),
-    Sport("Tennis",     True,   8, 4, 2e25, 2e23,  1.1e21),
-    Sport("Golf",       False,  8, 5, 1e30, 1e28,  6.9e24),
-    Sport("Skate",      False,  8, 6, 5e34, 5e32,  4.8e28),
-    Sport("Fencing",    True,   8, 7, 3e39, 3e37,  6.0e32),
+    Sport("Arrow",      False,  9, 1, 0,    300.0, 570.0),
+    Sport("Basketball", True,  10, 1, 1e6,  1e4,   2e4),
+    Sport("Baseball",   True,   9, 1, 1e9,  3e6,   7.8e6),
+    Sport("Swimming",   False,  8, 2, 7e13, 7e11,  5.9e10),
+    Sport("Boxing",     True,   8, 2, 7e16, 7e14,  1.2e14),
+    Sport("Football",   True,  10, 3, 6e21, 6e19,  1.6e18),
+    Sport("Tennis",     True,   8, 4, 2e27, 2e25,  7.5e22),
+    Sport("Golf",       False,  8, 5, 8e32, 8e30,  3.6e27),
+    Sport("Skate",      False,  8, 6, 3e38, 3e36,  2e32),
+    Sport("Fencing",    True,   8, 7, 2e44, 2e42,  3.3e37),
 ]
 
 # The price of reaching the level, its profit factor, and the level limit of every sport.
 Rebirth = namedtuple("Rebirth", "price multiple level_limit")
 REBIRTHS = [
     Rebirth(0,    1,     300),
-    Rebirth(3e12, 5,     350),
-    Rebirth(5e19, 25,    400),
-    Rebirth(3e24, 120,   450),
-    Rebirth(2e29, 600,   500),
-    Rebirth(1e34, 3000,  550),
-    Rebirth(5e38, 15000, 600),
+    Rebirth(9e12, 5,     350),
+    Rebirth(7e20, 25,    400),
+    Rebirth(3e26, 120,   450),
+    Rebirth(1e32, 600,   500),
+    Rebirth(4e37, 3000,  550),
+    Rebirth(2e43, 15000, 600),
 ]
 
 # Sport levels.
-LEVEL_PRICE_GROWTH = 1.075
+LEVEL_PRICE_GROWTH = 1.07
 LEVEL_OUTPUT_STEP = 0.1  # of the output at level 1
 # The level that starts a stage, and what reaching it multiplies the output by. The looks of the stages are
 # in the <Sport>Stage tables, row by row.
@@ -68,18 +68,19 @@ GATES = [
 ]
 GATE_LEVELS = 25
 GATE_PRICE_GROWTH = 3
-GATE_RATE = (10, 22)  # customers per minute, at the first and at the last level
+GATE_RATE = (14, 26)  # customers per minute, at the first and at the last level
 GATE_QUEUE = (6, 8)  # The main screen's gate tip needs a line that stays at 4 or more.
 
 # Lockers.
 LOCKER_LEVELS = 58
-LOCKER_COUNT = (9, 180)
+LOCKER_COUNT = (12, 180)
 LOCKER_PRICE = 3e3
 LOCKER_PRICE_GROWTH = 2.3
 LOCKER_ROOM_CAPACITY = [36, 90, 180]  # lockers that each grade of the building holds
 
 # Marketing.
-MARKETING_LEVELS = 90
-MARKETING_RATE = (8, 88.1)  # customers per minute
+# Customers per minute at these levels, and on straight lines between. A sport serves 20 to 30, so the first
+# venues have none to spare.
+MARKETING_RATES = {1: 12, 6: 16, 20: 23, 40: 35, 90: 88.1}
 MARKETING_PRICE = 2.5e3
 MARKETING_PRICE_GROWTH = 3

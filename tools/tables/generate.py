@@ -7,6 +7,7 @@ status says whether every table is up to date.
 """
 
 import argparse
+import itertools
 import sys
 
 import curves
@@ -110,10 +111,11 @@ def locker_row(level):
 
 
 def marketing_row(level):
-    levels = curves.MARKETING_LEVELS
+    rates = curves.MARKETING_RATES
+    low, high = next(pair for pair in itertools.pairwise(rates) if level <= pair[1])
     return {
-        "UpgradePrice": next_price(curves.MARKETING_PRICE, curves.MARKETING_PRICE_GROWTH, level, levels),
-        "Effect": between(curves.MARKETING_RATE, level, levels),
+        "UpgradePrice": next_price(curves.MARKETING_PRICE, curves.MARKETING_PRICE_GROWTH, level, max(rates)),
+        "Effect": between((rates[low], rates[high]), level - low + 1, high - low + 1),
     }
 
 
@@ -142,7 +144,7 @@ def computed_tables():
     tables = {
         "GateData": numbered(gate_row, range(1, curves.GATE_LEVELS + 1)),
         "LockerData": numbered(locker_row, range(1, curves.LOCKER_LEVELS + 1)),
-        "MarketingData": numbered(marketing_row, range(1, curves.MARKETING_LEVELS + 1)),
+        "MarketingData": numbered(marketing_row, range(1, max(curves.MARKETING_RATES) + 1)),
         "RebronData": numbered(rebirth_row, curves.REBIRTHS),
         "GateUnlock": numbered(gate_unlock_row, curves.GATES),
         "SportUnlock": numbered(sport_unlock_row, curves.SPORTS),

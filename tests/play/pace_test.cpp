@@ -1,0 +1,38 @@
+// The pace of the first venue. docs/content.md has the command for the whole game.
+
+#include <map>
+
+#include "game/game_test.h"
+#include "playtest/autoplay/autoplay.h"
+
+namespace fh {
+namespace {
+
+using testing::AllOf;
+using testing::Ge;
+using testing::Le;
+
+constexpr double kMinute = 60;
+
+using Pace = GameTest;
+
+TEST_F(Pace, ANewPlayerReachesTheFirstRebirthInTimeAndAlwaysHasSomethingToBuy) {
+  options.fps = 10;
+  StartAsIs();
+  std::map<std::string, double> minutes;
+  std::map<std::string, double> held_back;
+  for (int stretch = 0; stretch < 3 && !minutes.contains("Rebirth2"); ++stretch) {
+    const AutoplayReport report = RunAutoplay(Game(), 30 * kMinute);
+    for (const auto& [name, second] : report.milestones) minutes[name] = second / kMinute;
+    for (const auto& [cause, seconds] : report.heldBack) held_back[cause] += seconds;
+    EXPECT_LE(report.longestFirstWait, 2 * kMinute);
+  }
+  EXPECT_THAT(minutes["Basketball"], AllOf(Ge(3), Le(10)));
+  EXPECT_THAT(minutes["Baseball"], AllOf(Ge(minutes["Basketball"]), Le(minutes["Rebirth2"])));
+  EXPECT_THAT(minutes["Rebirth2"], AllOf(Ge(30), Le(90)));
+  for (const char* cause : {"gates", "lockers", "marketing"}) EXPECT_GT(held_back[cause], kMinute) << cause;
+  EXPECT_THAT(HostCalls("ShowReward"), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace fh
