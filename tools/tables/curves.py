@@ -1,4 +1,4 @@
-"""The numbers that shape the economy. After a change run generate.py, then pace.py to see its effect."""
+"""The numbers that shape the economy. docs/content.md says what to run after a change."""
 
 from collections import namedtuple
 
@@ -6,16 +6,16 @@ from collections import namedtuple
 # The output decides how long the sport takes to earn the next sport or rebirth.
 Sport = namedtuple("Sport", "name group places rebirth build_price level_price output")
 SPORTS = [
-    Sport("Arrow",      False,  9, 1, 0,    300.0, 570.0),
-    Sport("Basketball", True,  10, 1, 1e6,  1e4,   2e4),
-    Sport("Baseball",   True,   9, 1, 1e9,  3e6,   7.8e6),
+    Sport("Arrow",      False,  9, 1, 0,    300.0, 390.0),
+    Sport("Basketball", True,  10, 1, 1e6,  1e4,   1.3e4),
+    Sport("Baseball",   True,   9, 1, 1e9,  3e6,   5.4e6),
     Sport("Swimming",   False,  8, 2, 7e13, 7e11,  5.9e10),
     Sport("Boxing",     True,   8, 2, 7e16, 7e14,  1.2e14),
     Sport("Football",   True,  10, 3, 6e21, 6e19,  1.6e18),
-    Sport("Tennis",     True,   8, 4, 2e27, 2e25,  7.5e22),
-    Sport("Golf",       False,  8, 5, 8e32, 8e30,  3.6e27),
-    Sport("Skate",      False,  8, 6, 3e38, 3e36,  2e32),
-    Sport("Fencing",    True,   8, 7, 2e44, 2e42,  3.3e37),
+    Sport("Tennis",     True,   8, 4, 2e27, 2e25,  8.3e22),
+    Sport("Golf",       False,  8, 5, 5e32, 5e30,  3e27),
+    Sport("Skate",      False,  8, 6, 1e38, 1e36,  8.7e31),
+    Sport("Fencing",    True,   8, 7, 3e43, 3e41,  5e36),
 ]
 
 # The price of reaching the level, its profit factor, and the level limit of every sport.
@@ -26,8 +26,8 @@ REBIRTHS = [
     Rebirth(7e20, 25,    400),
     Rebirth(3e26, 120,   450),
     Rebirth(1e32, 600,   500),
-    Rebirth(4e37, 3000,  550),
-    Rebirth(2e43, 15000, 600),
+    Rebirth(2e37, 3000,  550),
+    Rebirth(5e42, 15000, 600),
 ]
 
 # Sport levels.

@@ -6,12 +6,12 @@ On the way to each it names purchases that cost clearly less than that goal, che
 kinds. Every task asks for a total that stays within reach, so an early rebirth only delays it.
 """
 
+import functools
 import math
 from collections import namedtuple
 
 from curves import SPORTS
-from pace import cell, rows, sport_cell
-from table_file import TableFile, to_cell
+from table_file import TableFile, from_cell, to_cell
 
 SPORT_LEVEL, PLACES, GATES, LOCKERS, REBIRTH, MARKETING, BUILD = 2, 3, 5, 6, 7, 8, 9
 TEXTS = {
@@ -40,6 +40,19 @@ GOLD_SHARE = 0.15  # of the task's price
 LARGEST_GOLD = 1e9
 STEP_DIAMONDS = 4  # and one more with each rebirth level
 REPEATED_DIAMONDS, SPORT_DIAMONDS, REBIRTH_DIAMONDS = 2, 20, 50
+
+
+@functools.cache
+def rows(table):
+    return TableFile(table).rows
+
+
+def cell(table, row_id, column):
+    return from_cell(rows(table)[row_id][column])
+
+
+def sport_cell(sport, kind, row_id, column):
+    return cell(SPORTS[sport].name + kind, row_id, column)
 
 
 def sport_tasks(sport, level_limit, step):

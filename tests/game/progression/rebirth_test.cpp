@@ -59,7 +59,7 @@ class Rebirths : public RoadTest {
     Settings().GateGroup.openedGates.front().lv = 20;
     Gold() = GateMgr().GetUnlockPrice(2);
     ASSERT_TRUE(GateMgr().Install(2));
-    GameEntry::SportsMgr().UpdateAll({});
+    GameEntry::SportsMgr().UpdateAll([] { GameEntry::SportsMgr().AllocSingleSportsHUDMesh(); });
     LockerMgr().UpdateAll({});
     Wait(100);
     ASSERT_GT(Customers().NormalCustomer().size(), 30u);

@@ -19,6 +19,7 @@
 #include "playtest/autoplay/hands.h"
 #include "playtest/autoplay/shopping.h"
 #include "playtest/game_access.h"
+#include "playtest/guide.h"
 #include "playtest/playtest_error.h"
 
 namespace fh {
@@ -68,7 +69,11 @@ class Player {
 
   AutoplayReport Play(double seconds) {
     for (end_ = Time::Now() + seconds; Time::Now() < end_;) {
-      if (EventSystem::IsInputOn() && !GameEntry::UI().IsAnyUIFormLoading()) Move();
+      if (FollowTheHand(driver_)) {
+        aim_.reset();
+      } else if (EventSystem::IsInputOn() && !GameEntry::UI().IsAnyUIFormLoading()) {
+        Move();
+      }
       driver_.Wait(std::max(kMoveSeconds, driver_.FrameSeconds()));
       TakeNotes();
       if (Time::Now() - last_at_ease_ > kStuckSeconds)

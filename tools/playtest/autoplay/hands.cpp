@@ -26,7 +26,7 @@ using enum Purchase::Kind;
 
 constexpr double kHoldSeconds = 1.5;
 // Of the view.
-constexpr float kLongestDrag = 0.6f;
+constexpr float kLongestDrag = 0.45f;
 constexpr float kShortestDrag = 0.1f;
 // The ways out of the forms that the back key does not close.
 constexpr std::string_view kPlainExits[] = {"BtnClose", "OnClickClose", "closeBtn", "m_CloseBtn"};
@@ -156,7 +156,8 @@ void Hands::DragTowards(Vec2 target, const Rect& view) {
   const float longer = std::max(share.x, share.y);
   if (longer < kShortestDrag) return;
   if (longer > kLongestDrag) stroke *= kLongestDrag / longer;
-  driver_.Drag(view.Center() - stroke / 2.f, view.Center() + stroke / 2.f);
+  // From the middle, where no button lies.
+  driver_.Drag(view.Center(), view.Center() + stroke);
 }
 
 }  // namespace fh
