@@ -1,6 +1,7 @@
 -- The upgrade sheet of a sport. It covers the lower half of the screen, where the venue is not drawn
 -- meanwhile.
 
+local tasks = require "Kit.tasks"
 local ui = require "Kit.ui"
 
 local MOST_PLACES = 12
@@ -122,14 +123,11 @@ local coaches = ui.column { bind = "m_Coach", components = with "SportCoachPanel
     { bind = "m_TimeBtn", on = "OnClickCoachTimeBtn", key = "HireCoach", sold_out = "CoachHired" }),
 }
 
-local PORTRAIT = { model = "Assets/GameMain/Entities/Arrow/ArrowFamous.lua", angles = { 8, 160, 0 },
-  zoom = 2.3 }
-
 local famous = ui.card_row { bind = "m_famous", components = with "SportFamousPanel", active = false,
   anchor = "fill", gap = 20,
   ui.stack { width = 250, self = "stretch", look = ui.looks.tile "purple", clip = true,
     ui.rays { size = 420 },
-    ui.icon { sprite = PORTRAIT, size = 350, motion = "bob" },
+    ui.icon { sprite = tasks.archer, size = 350, motion = "bob" },
   },
   details { gap = 14,
     ui.heading { key = "FamousArcherName", size = 36, align = "start" },

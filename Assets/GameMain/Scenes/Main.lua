@@ -84,6 +84,7 @@ local managers = { name = "Managers",
   service "OfflineMgrComponent",
 
   -- Goals.
+  service "TaskMgrComponent",
   service "GuideMgrComponent",
   service "MatchMgrComponent",
   service "SportTeamMatchMgrComponent",

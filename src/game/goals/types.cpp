@@ -5,6 +5,9 @@
 #include "game/goals/maintasks/task_done_tip.h"
 #include "game/goals/match/hud_match_button.h"
 #include "game/goals/match/match_forms.h"
+#include "game/goals/tasks/hud_task_tips.h"
+#include "game/goals/tasks/task_form.h"
+#include "game/goals/tasks/task_mgr_component.h"
 #include "game/goals/teams/forms/honor_form.h"
 #include "game/goals/teams/forms/sport_ability_component.h"
 #include "game/goals/teams/forms/sport_match_form.h"
@@ -23,6 +26,7 @@
 namespace fh {
 
 void AddGoalsTypes() {
+  ComponentTypes::Add<TaskMgrComponent, HUDTaskTips, TaskForm, TaskItem, MainTaskItem>();
   ComponentTypes::Add<MatchMgrComponent, MatchForm, MatchRewardForm, HUDMatchButton>();
   ComponentTypes::Add<SportTeamMatchMgrComponent, SportAbilityComponent, SportTeamForm, SportTeamItem,
                       SportTeamTrainForm, SportTeamLogoForm, SportTeamLogoItem, SportTeamIntroduceForm,

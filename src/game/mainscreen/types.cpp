@@ -12,7 +12,6 @@
 #include "game/mainscreen/hud/hud_form.h"
 #include "game/mainscreen/hud/hud_menu.h"
 #include "game/mainscreen/hud/hud_offers.h"
-#include "game/mainscreen/hud/hud_seven_days.h"
 #include "game/mainscreen/hud/hud_spectator_button.h"
 #include "game/mainscreen/hud/hud_team_button.h"
 #include "game/mainscreen/hud/hud_tip_banner.h"
@@ -23,6 +22,10 @@
 #include "game/mainscreen/offers/subscription_form.h"
 #include "game/mainscreen/offers/timed_offer_forms.h"
 #include "game/mainscreen/popups/pop_form_mgr_component.h"
+#include "game/mainscreen/sevendays/hud_seven_days.h"
+#include "game/mainscreen/sevendays/seven_activity_form.h"
+#include "game/mainscreen/sevendays/seven_activity_items.h"
+#include "game/mainscreen/sevendays/seven_reward_form.h"
 #include "game/mainscreen/shop/card_reveal.h"
 #include "game/mainscreen/shop/shop_form.h"
 #include "game/mainscreen/shop/shop_items.h"
@@ -40,7 +43,7 @@ void AddMainScreenTypes() {
   ComponentTypes::Add<ADMgrComponent, AdsMgr, NotificationMgrComponent, PopFormMgrComponent>();
   ComponentTypes::Add<AlwaysForm, FlyingReward>();
   ComponentTypes::Add<CrossPromotionButton, HUDAttention, HUDDailyRewards, HUDForm, HUDMenu, HUDOffers,
-                      HUDSevenDays, HUDSpectatorButton, HUDTeamButton, HUDTipBanner>();
+                      HUDSpectatorButton, HUDTeamButton, HUDTipBanner>();
   ComponentTypes::Add<AdCanWatchButtonAnimation, AdWaitingButton, AdWaitingClaimButton,
                       AdWaitingClaimMaxButton, DoubleAdButton, VideoMark>();
   ComponentTypes::Add<ADForm, BuyRemoveADPanel, FastExerciseForm, RemoveADForm>();
@@ -48,6 +51,8 @@ void AddMainScreenTypes() {
                       OfflineVipForm, OnePlusForm, SantaClausForm, SpecialDiscountForm, SubscriptionForm>();
   ComponentTypes::Add<SignBasketballAnimationsController, SignDayView, SignForm, SignItem, SignItemGroup,
                       SignUIFlow>();
+  ComponentTypes::Add<HUDSevenDays, SevenActivityDayTab, SevenActivityForm, SevenActivityItem,
+                      SevenActivityProcessRewardItem, SevenRewardForm>();
   ComponentTypes::Add<CardReveal, ShopCashItem, ShopDiamondItem, ShopForm>();
   ComponentTypes::Add<GetSomeForm, TurntableForm>();
 }

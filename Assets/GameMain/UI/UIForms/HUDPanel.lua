@@ -169,6 +169,7 @@ return ui.form {
   components = {
     { "HUDMenu" },
     { "HUDMainTaskBtn" },
+    { "HUDTaskTips" },
     { "HUDAttention" },
     { "HUDOffers" },
     { "HUDDailyRewards" },

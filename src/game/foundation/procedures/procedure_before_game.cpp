@@ -13,6 +13,7 @@
 #include "game/foundation/settings/setting_mgr_component.h"
 #include "game/foundation/settings/sport_settings.h"
 #include "game/goals/maintasks/main_task_mgr.h"
+#include "game/goals/tasks/task_mgr_component.h"
 #include "game/goals/tutorial/guide_mgr_component.h"
 #include "game/presentation/camera/camera_action_mgr.h"
 #include "game/presentation/floating_numbers/hud_manager.h"
@@ -48,6 +49,7 @@ void LastUpdate() {
   CountDays();
   // The goals: main tasks, achievements, tutorial.
   MainTaskMgr::Instance();
+  GameEntry::TaskMgr().Init();
   GameEntry::GuideMgr().RegisterFunc();
 
   GameEntry::SportsMgr().AllocSingleSportsHUDMesh();

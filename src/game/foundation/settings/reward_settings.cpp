@@ -42,7 +42,6 @@ void SignNewSetting::Describe(Fields& fields) {
 void SevenActivitySetting::MarkFirstDay() { MarkDay(FirstDay); }
 
 void SevenActivitySetting::CountLogin() {
-  if (!IsOpen) return;
   MarkFirstDay();
   CountDay(LastTime, LoginDay);
 }

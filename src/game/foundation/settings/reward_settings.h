@@ -58,7 +58,7 @@ struct SevenActivitySetting : SettingObject<SevenActivitySetting> {
   void OpenIfReached(int arrow_lv) { IsOpen = IsOpen || arrow_lv >= kOpeningArrowLv; }
   // Makes today the first day unless there is one.
   void MarkFirstDay();
-  // While the activity is open, counts today as a day of play, once.
+  // Counts today as a day of play, once, also before the activity opens.
   void CountLogin();
 
   bool CheckTaskIsFinished(int taskId) const;

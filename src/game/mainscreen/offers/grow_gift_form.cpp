@@ -18,7 +18,7 @@
 #include "game/presentation/widgets/buttons.h"
 #include "game/presentation/widgets/list_rows.h"
 #include "game/presentation/widgets/ui_sprites.h"
-#include "game/progression/administration/administration_form_data.h"
+#include "game/progression/administration/shortcuts.h"
 #include "game/sports/manager/sport_mgr_component.h"
 
 namespace fh {
@@ -72,7 +72,7 @@ void GrowGiftForm::OnClickClaimBtn(const DRGrowGift& gift, Vec3 position) {
 void GrowGiftForm::OnClickGoToBtn() {
   PlaySound(SoundId::Click);
   CloseForm(false);
-  OpenUIForm(UIFormId::Administration, AdministrationFormData::Create(AdministrationFormType::Build));
+  Shortcuts::OpenOffice(AdministrationFormType::Build);
 }
 
 void GrowGiftItem::Describe(Fields& fields) {

@@ -13,6 +13,7 @@
 namespace fh {
 namespace {
 
+constexpr char kCheckTimer[] = "CheckPopForms";
 constexpr double kCheckSeconds = 1;
 constexpr double kHoldSeconds = 2;
 
@@ -29,7 +30,7 @@ void PopFormMgrComponent::PushForm(UIFormId form_id, UserData user_data) {
 }
 
 void PopFormMgrComponent::StartCheckPopForms() {
-  RepeatTimer("CheckPopForms", kCheckSeconds, kCheckSeconds, [this] { CheckPopForms(); });
+  RepeatTimer(kCheckTimer, kCheckSeconds, kCheckSeconds, [this] { CheckPopForms(); });
 }
 
 void PopFormMgrComponent::DelayCanShow() {
@@ -39,7 +40,8 @@ void PopFormMgrComponent::DelayCanShow() {
 
 void PopFormMgrComponent::CheckPopForms() {
   if (_popFormDatas.empty() && !needOfflineForm) return;
-  if (!CanShow || !IsScreenFree()) return;
+  // Until play begins, start-up may still put the offline profit over whatever opened now.
+  if (!HasTimer(kCheckTimer) || !CanShow || !IsScreenFree()) return;
 
   if (_popFormDatas.empty()) {
     GameEntry::OfflineMgr().ShowProfit();

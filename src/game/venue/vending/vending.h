@@ -21,6 +21,7 @@ class Vending final : public Component {
   void DoVending(Ref<Customer> customer);
   // Someone is walking to it or standing at it.
   bool IsVending() const { return is_vending_; }
+  bool HasGold() const { return _gold > 0; }
   Vec3 Position() const { return GetObject().Position(); }
   Object& CustomerPoint() const { return *_customerPoint; }
 

@@ -16,6 +16,7 @@ class HUDSevenDays : public HUDPart {
  private:
   Ref<Object> m_SevenActivityBtn;
   Ref<Text> m_SevenActicityText;
+  Ref<Object> m_SevenActivityNotice;
 
   bool _isShowSevenReward = false;  // the summary has been queued
 };
