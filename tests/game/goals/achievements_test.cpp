@@ -41,9 +41,10 @@ TEST_F(Achievements, EveryKindReadsItsOwnPartOfTheSavedGame) {
 
   const struct {
     int kind, sport, value;
-  } cases[] = {{1, 0, 11},  {2, 2, 12}, {2, 3, 0},  {2, 11, 0}, {3, 2, 5},   {3, 3, 0},   {4, 3, 14},  {4, 0, 0},
-               {5, 0, 2},   {6, 0, 16}, {7, 0, 3},  {8, 0, 18}, {9, 0, 19},  {10, 0, 20}, {11, 2, 21}, {11, 6, 0},
-               {12, 2, 1},  {12, 6, 0}, {13, 0, 23}, {14, 0, 24}, {15, 2, 1}, {15, 3, 0},  {16, 0, -1}};
+  } cases[] = {{1, 0, 11},  {2, 2, 12},  {2, 3, 0},   {2, 11, 0}, {3, 2, 5},  {3, 3, 0},
+               {4, 3, 14},  {4, 0, 0},   {5, 0, 2},   {6, 0, 16}, {7, 0, 3},  {8, 0, 18},
+               {9, 0, 19},  {10, 0, 20}, {11, 2, 21}, {11, 6, 0}, {12, 2, 1}, {12, 6, 0},
+               {13, 0, 23}, {14, 0, 24}, {15, 2, 1},  {15, 3, 0}, {16, 0, -1}};
   for (const auto& [kind, sport, value] : cases) {
     DRTask row;
     std::tie(row.TaskType, row.Parameter1, row.Parameter2) = std::tuple(kind, sport, 12);
@@ -97,7 +98,8 @@ TEST_F(Achievements, TheFormAlsoPaysTheMainTask) {
   OpenForm();
   EXPECT_ANY_THROW(Game().Tap("mainTaskItem/claimBtn"));
   const DRMainTask& first = Table<DRMainTask>().GetAllDataRows()[0];
-  MainTaskMgr::Instance()->Get(static_cast<MainTaskType>(first.Type), ToSportEnum(first.BuildId), first.NeedNum);
+  MainTaskMgr::Instance()->Get(static_cast<MainTaskType>(first.Type), ToSportEnum(first.BuildId),
+                               first.NeedNum);
   Tap("mainTaskItem/claimBtn");
   EXPECT_EQ(MainTaskMgr::Instance()->CurrentTask(), 1);
   EXPECT_EQ(TextOf("mainTaskItem/description"), MainTaskMgr::Instance()->GetDesCur());

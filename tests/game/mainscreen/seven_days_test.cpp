@@ -68,9 +68,14 @@ class SevenDayActivity : public CompetitionTest {
       case TaskType::Rebirths: Saved().Common.RebronLv = target + 1; break;
       case TaskType::MarketingLevel: Saved().Marketing.m_Lv = target; break;
       case TaskType::TeamHired: TeamRoster::Hire(*Table<DRTeamInformation>().GetDataRow(kBasketball)); break;
-      case TaskType::Videos: AdsMgr::Instance()->ShowReward("speed", &GameEntry::UI(), [] {}, {}, false); break;
+      case TaskType::Videos:
+        AdsMgr::Instance()->ShowReward(
+            "speed", &GameEntry::UI(), [] {}, {}, false);
+        break;
       case TaskType::Campaigns: GameEntry::MarketingMgr().BuyActivity(MarketingEnum::Press); break;
-      case TaskType::Trainings: TeamTraining::Start(*TeamRoster::Find(kBasketball), TeamAbility::Speed); break;
+      case TaskType::Trainings:
+        TeamTraining::Start(*TeamRoster::Find(kBasketball), TeamAbility::Speed);
+        break;
       case TaskType::TeamMatches: PlayMatch(); break;
       default: break;
     }
@@ -203,9 +208,16 @@ TEST_F(SevenDayActivity, EveryGoTargetLeadsToItsPlace) {
   EXPECT_TRUE(SevenDays::CheckGotBtn(9) && SevenDays::CheckGotBtn(17) && !SevenDays::CheckGotBtn(10));
   ClearScreen();
 
-  const std::pair<int, const char*> cases[] = {{1, "SingleSportUpgradePanel"}, {5, "MultiSportUpgradePanel"},
-      {12, "m_BuildPanel"}, {2, "m_BuildPanel"}, {4, "m_RadioBtn"}, {6, "RebronPanel"}, {7, "GatePanel"},
-      {8, "SportTeam"}, {11, "LockerPanel"}, {17, "SportMatch"}};
+  const std::pair<int, const char*> cases[] = {{1, "SingleSportUpgradePanel"},
+                                               {5, "MultiSportUpgradePanel"},
+                                               {12, "m_BuildPanel"},
+                                               {2, "m_BuildPanel"},
+                                               {4, "m_RadioBtn"},
+                                               {6, "RebronPanel"},
+                                               {7, "GatePanel"},
+                                               {8, "SportTeam"},
+                                               {11, "LockerPanel"},
+                                               {17, "SportMatch"}};
   for (const auto& [target, place] : cases) {
     SevenDays::GoTo(target);
     Wait(2);
