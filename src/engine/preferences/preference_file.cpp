@@ -33,6 +33,8 @@ constexpr int kBusyMilliseconds = 200;
       throw PreferencesError(
           fmt::format("{} is not a saved game ({}). Move it away to start afresh; it has not been changed.",
                       path, reason));
+    // "No space left on device" says more than "disk I/O error".
+    case SQLITE_IOERR: ThrowUnwritable(path, std::strerror(sqlite3_system_errno(database)));
     default: ThrowUnwritable(path, reason);
   }
 }

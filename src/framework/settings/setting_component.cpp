@@ -6,7 +6,10 @@
 namespace fh {
 
 bool SettingComponent::GetBool(std::string_view key, bool fallback) const {
-  return Preferences::GetInt(key, fallback) != 0;
+  if (!Preferences::Has(key)) return fallback;
+  const int flag = Preferences::GetInt(key, -1);
+  if (flag != 0 && flag != 1) throw ValueError("expected 1 or 0");
+  return flag == 1;
 }
 
 void SettingComponent::SetBool(std::string_view key, bool value) { Preferences::SetInt(key, value); }
@@ -16,8 +19,7 @@ void SettingComponent::Save() { Preferences::Flush(); }
 Value SettingComponent::GetJson(std::string_view key) const {
   if (!Preferences::Has(key)) return {};
   if (Preferences::KindOf(key) != PreferenceKind::String) throw ValueError("expected JSON text");
-  const std::string text = Preferences::GetString(key);
-  return text.empty() ? Value() : ParseJson(text);
+  return ParseJson(Preferences::GetString(key));
 }
 
 void SettingComponent::SetJson(std::string_view key, const Value& value) {

@@ -11,7 +11,7 @@ namespace fh {
 
 class SettingComponent : public FrameworkComponent {
  public:
-  // Kept as 1 or 0.
+  // Kept as 1 or 0; throws ValueError when anything else is stored.
   bool GetBool(std::string_view key, bool fallback) const;
   void SetBool(std::string_view key, bool value);
 

@@ -1,4 +1,5 @@
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -74,6 +75,7 @@ TEST_F(Saving, WhatIsMissingTakesItsFirstRunValueAndWhatIsUnknownIsIgnored) {
   StoreText("Setting.Arrow", R"({"m_Lv":99999,"colour":"red"})");
   StoreText("Setting.GateGroup", R"({"openedGates":[{"ID":1}]})");
   StoreText("Setting.DaySetting", "null");
+  StoreText("Setting.SevenActivitySetting", "");
   StoreText("PlayerData", R"({"objectInt":{"Kept":1},"firstGuide":)");
   Start();
   EXPECT_EQ(Settings().Arrow.m_TimeLv, 1);
@@ -115,6 +117,7 @@ INSTANTIATE_TEST_SUITE_P(, DamagedSave,
                                          Damage{"Setting.GuideSetting", R"({"GuideId":0})"},
                                          Damage{"Setting.SecondCommonSetting", R"({"upgradeLv":null})"},
                                          Damage{"Setting.Golf", R"({"m_SportNum":99})"},
+                                         Damage{"Setting.Arrow", ""}, Damage{"IsFirstLoad", "no"},
                                          Damage{"Setting.FencingCoachSetting", "[]"}),
                          [](const auto& info) { return std::to_string(info.index); });
 
@@ -147,6 +150,28 @@ TEST_F(Saving, AFailedSaveWritesNothingAndTheNextOneTriesAgain) {
   Settings().Golf.m_Value = 0;
   Restart();
   EXPECT_EQ(Settings().Common.diamond, 2);
+}
+
+TEST_F(Saving, WithNoRoomLeftTheGameSaysSoPlaysOnAndKeepsTheLastSave) {
+  Start();
+  Settings().Common.diamond = 1;
+  Settings().Save();
+
+  // No file may grow any more.
+  const auto old_handler = signal(SIGXFSZ, SIG_IGN);
+  rlimit room{};
+  getrlimit(RLIMIT_FSIZE, &room);
+  const rlimit no_room{0, room.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &no_room);
+  errors.Expect(fmt::format("Data save error：The profile {} cannot be written", profile / "prefs.db"));
+  Settings().Common.AddDiamond(1);
+  Wait(1);
+  Quit();
+  setrlimit(RLIMIT_FSIZE, &room);
+  signal(SIGXFSZ, old_handler);
+
+  Start();
+  EXPECT_EQ(Settings().Common.diamond, 1);
 }
 
 TEST_F(Saving, NothingIsWrittenBeforePlayHasBegun) {

@@ -30,9 +30,13 @@ class StartUp : public GameTest {
   // Runs the game on a copy of the assets in which one file holds this text.
   void ReplaceAsset(const std::string& asset, std::string_view text) {
     options.assets = profile / "Assets";
-    std::filesystem::copy(Assets::Folder(), options.assets, std::filesystem::copy_options::recursive);
+    std::filesystem::remove_all(options.assets);
+    std::filesystem::copy(shipped_assets_, options.assets, std::filesystem::copy_options::recursive);
     std::ofstream(profile / asset) << text;
   }
+
+ private:
+  const std::string shipped_assets_ = Assets::Folder();
 };
 
 TEST_F(StartUp, TheLoadingScreenAdvancesUntilPlayBeginsInTheDevicesLanguage) {
@@ -53,6 +57,23 @@ TEST_F(StartUp, AMalformedTableIsNamedAndStartUpGoesNoFurther) {
   Wait(3);
   EXPECT_EQ(errors.CountLogged("Load data table"), 93);
   EXPECT_FALSE(IsPlaying());
+}
+
+TEST_F(StartUp, ATableThatParsesButCannotBeRunOnIsNamedAndTheSaveIsNotBlamed) {
+  const std::pair<const char*, const char*> damages[] = {
+      {"LockerData", ""},
+      {"ArrowTime", "# Only its heading is left."},
+      {"GateData", "\t1\t\t0\t0\t0\t0\t0\t0\t10\t2000000000"},
+      {"TennisBase", "\t0\t\t-7\t0"},
+  };
+  for (const auto& [table, text] : damages) {
+    ReplaceAsset(AssetUtility::GetDataTableAsset(table), text);
+    errors.Expect(fmt::format("Can not use data table '{}'", table));
+    Launch();
+    Wait(3);
+    EXPECT_FALSE(IsPlaying()) << table;
+    Quit();
+  }
 }
 
 TEST_F(StartUp, ABrokenSceneIsNamedAndStartUpGoesNoFurther) {

@@ -9,6 +9,7 @@
 #include "game/foundation/settings/restart_dialog.h"
 #include "game/foundation/settings/setting_mgr_component.h"
 #include "game/foundation/tables/data_table_extension.h"
+#include "game/foundation/tables/table_checks.h"
 
 namespace fh {
 
@@ -42,6 +43,7 @@ void ProcedurePreload::OnLoadDataTableFailure(const LoadDataTableFailureEventArg
 }
 
 void ProcedurePreload::Finish() {
+  if (!CheckTables()) return;
   GameEntry::LocalizationMgr().SetLanguage(LocalizationComponent::SystemLanguage());
   GameEntry::SettingMgr().CheckAgainstTables();
   GameMainStopwatch::Stop("表格加载");

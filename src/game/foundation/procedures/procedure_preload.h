@@ -1,5 +1,5 @@
-// Loads every data table and chooses the language. Start-up ends here when a table fails to load, and, with
-// the restart dialog, when the saved game did.
+// Loads every data table and chooses the language. Start-up ends here when a table fails to load or cannot be
+// used, and, with the restart dialog, when the saved game failed to load.
 #pragma once
 
 #include <set>

@@ -8,6 +8,9 @@
 #include "game/foundation/registry/game_entry.h"
 #include "game/foundation/settings/before_save.h"
 #include "game/foundation/settings/common_setting.h"
+#include "game/foundation/settings/day_setting.h"
+#include "game/foundation/settings/reward_settings.h"
+#include "game/foundation/settings/second_common_setting.h"
 #include "game/foundation/settings/player_data.h"
 #include "game/foundation/settings/restart_dialog.h"
 #include "game/foundation/settings/saved_levels.h"
@@ -24,21 +27,32 @@ constexpr char kSaveTimer[] = "IntervalSave";
 constexpr double kFirstSaveSeconds = 20;
 constexpr double SaveSeconds = 120;
 
+// An empty text under any other key is damage, like every text that is no JSON.
+bool IsBlankThatStartsAnew(std::string_view key) {
+  const bool may_be_blank = key == DaySetting::settingName || key == SevenActivitySetting::settingName ||
+                            key == SecondCommonSetting::settingName;
+  if (!may_be_blank || Preferences::KindOf(key) != PreferenceKind::String) return false;
+  if (!Preferences::GetString(key).empty()) return false;
+  Log::Warning("'{}' in {} is empty, and starts anew.", key, Preferences::Location());
+  return true;
+}
+
 }  // namespace
 
 void SettingMgrComponent::Load() {
   SettingComponent& store = GameEntry::Setting();
-  IsFirst = store.GetBool(kFirstLoadKey, true);
-  store.SetBool(kFirstLoadKey, false);
-  for (const auto& [key, object] : Entries()) {
-    try {
+  std::string_view reading = kFirstLoadKey;
+  try {
+    IsFirst = store.GetBool(kFirstLoadKey, true);
+    store.SetBool(kFirstLoadKey, false);
+    for (const auto& [key, object] : Entries()) {
+      reading = key;
       object->InitDefaultSetting();
-      if (!IsFirst) store.GetObject(key, *object);
+      if (!IsFirst && !IsBlankThatStartsAnew(key)) store.GetObject(key, *object);
       if (!object->IsValid()) throw ValueError("it holds a value that the game cannot run on");
-    } catch (const std::exception& error) {
-      FailLoad(key, error.what());
-      break;
     }
+  } catch (const std::exception& error) {
+    FailLoad(reading, error.what());
   }
   _isLoaded = true;
 }

@@ -6,6 +6,7 @@
 #include "game/foundation/settings/setting_mgr_component.h"
 #include "game/foundation/settings/sport_settings.h"
 #include "game/foundation/tables/data_table_extension.h"
+#include "game/foundation/tables/sport_table.h"
 
 namespace fh {
 namespace {
@@ -21,11 +22,6 @@ const Row& TuningRow() {
         fmt::format("Data table '{}' has no row {}.", Table<Row>().Name(), kTuningRowId));
   }
   return *row;
-}
-
-template <class Row>
-const DataTable<Row>& SportTable(SportEnum sport, const char* kind) {
-  return GameEntry::DataTable().GetDataTable<Row>(std::string(SportName(sport)) + kind);
 }
 
 template <class Row>
