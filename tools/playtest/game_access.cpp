@@ -69,6 +69,7 @@ Value SavedState() { return GameEntry::SettingMgr().Snapshot(); }
 double MinuteProfit() { return GameEntry::SportsMgr().GetAllMinuteProfit(); }
 
 void OpenForm(std::string_view id_or_name) {
+  if (!IsPlaying()) throw PlaytestError("play has not begun");
   for (const DRUIForm& row : GameEntry::DataTable().GetDataTable<DRUIForm>()) {
     if (row.AssetName != id_or_name && row.Id != ParseNumber<int>(id_or_name)) continue;
     if (!OpenUIForm(static_cast<UIFormId>(row.Id))) throw PlaytestError("{} is open already", row.AssetName);

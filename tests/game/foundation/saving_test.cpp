@@ -117,6 +117,8 @@ INSTANTIATE_TEST_SUITE_P(, DamagedSave,
                                          Damage{"Setting.GuideSetting", R"({"GuideId":0})"},
                                          Damage{"Setting.SecondCommonSetting", R"({"upgradeLv":null})"},
                                          Damage{"Setting.Golf", R"({"m_SportNum":99})"},
+                                         Damage{"Setting.SportTeamGroupSetting",
+                                                R"({"Teams":[{"SportType":2,"TeamRank":1,"TeamLogo":8}]})"},
                                          Damage{"Setting.Arrow", ""}, Damage{"IsFirstLoad", "no"},
                                          Damage{"Setting.FencingCoachSetting", "[]"}),
                          [](const auto& info) { return std::to_string(info.index); });

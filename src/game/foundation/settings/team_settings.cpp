@@ -68,8 +68,10 @@ void SportTeamGroupSetting::Describe(Fields& fields) {
 }
 
 bool SportTeamGroupSetting::IsValid() const {
-  const auto has_sport = [](const SportTeamSetting& team) { return IsSport(ToSportEnum(team.SportType)); };
-  return std::ranges::all_of(Teams, has_sport) && (MatchType == 0 || IsSport(ToSportEnum(MatchType)));
+  const auto is_sound = [](const SportTeamSetting& team) {
+    return IsSport(ToSportEnum(team.SportType)) && team.GoldCup >= 0 && team.SliverCup >= 0;
+  };
+  return std::ranges::all_of(Teams, is_sound) && (MatchType == 0 || IsSport(ToSportEnum(MatchType)));
 }
 
 }  // namespace fh

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "game/foundation/tables/ad_report_row.h"
 #include "game/foundation/tables/asset_rows.h"
 #include "game/foundation/tables/content_row.h"
 #include "game/foundation/tables/data_table_extension.h"
@@ -12,9 +13,9 @@
 #include "game/foundation/tables/reward_rows.h"
 #include "game/foundation/tables/sport_info_rows.h"
 #include "game/foundation/tables/sport_rows.h"
+#include "game/foundation/tables/sport_table.h"
 #include "game/foundation/tables/team_rows.h"
 #include "game/foundation/tables/venue_rows.h"
-#include "game/foundation/tables/sport_table.h"
 
 namespace fh {
 namespace {
@@ -89,7 +90,8 @@ template <class Stage, class Time>
 void CheckSportTables(SportEnum sport) {
   RequireRows(SportTable<DRSportEquipment>(sport, "Equipment"));
   RequireRows(SportTable<DRSportCoach>(sport, "Coach"));
-  RequireWithin(SportTable<DRSportBase>(sport, "Base"), "BaseProduction", &DRSportBase::BaseProduction, kAmount);
+  RequireWithin(SportTable<DRSportBase>(sport, "Base"), "BaseProduction", &DRSportBase::BaseProduction,
+                kAmount);
   RequireWithin(SportTable<Stage>(sport, "Stage"), "TotalMultiple", &Stage::TotalMultiple, kAmount);
   RequireWithin(SportTable<Time>(sport, "Time"), "Time", &Time::Time, kDivisor);
   if (!IsSingle(sport)) RequireRows(SportTable<DRBaseSportAnimations>(sport, "Animations"));
