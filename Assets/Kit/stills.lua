@@ -45,7 +45,8 @@ function stills.cast_in(color, accent)
 end
 
 -- A sprite of shapes that face +z, seen from the front with the sun on it, `pitch` degrees from above. Their
--- +x is on the left. A picture fits its shapes; with `frame` = { centre, width } it shows that square instead.
+-- +x is on the left. A picture fits its shapes; with `frame` = { centre, width } it shows that square
+-- instead.
 function stills.picture(shapes, pitch, frame)
   local half = frame and frame[2] / 2
   local unseen = frame and s.sheet { pos = frame[1], rot = { -pitch, 0, 0 }, color = "#ffffff00",

@@ -6,8 +6,9 @@ local ui = require "Kit.ui"
 
 local frame = {}
 
--- A dialog that begins with its `picture`, before rays on the gradient `sky` = { top, bottom }. `stage` is the
--- height of that part, `picture_size` the side of the picture's square, and `sticker` a widget on its corner.
+-- A dialog that begins with its `picture`, before rays on the gradient `sky` = { top, bottom }. `stage` is
+-- the height of that part, `picture_size` the side of the picture's square, and `sticker` a widget on its
+-- corner.
 function frame.dialog(spec)
   local options = node.options(spec, { stage = 350, picture_size = 500, gap = 16 })
   local picture, size, sky = node.take(options, "picture", "picture_size", "sky")
@@ -24,7 +25,8 @@ end
 
 -- Large letters, aslant on the stage's corner.
 function frame.sticker(text)
-  return ui.hero { text = text, size = 76, anchor = "top-right", offset = { -26, -14 }, rot = -8, motion = "pulse" }
+  return ui.hero { text = text, size = 76, anchor = "top-right", offset = { -26, -14 }, rot = -8,
+    motion = "pulse" }
 end
 
 -- A line of the card: an icon and a label with these options. `row` holds options for the whole line.
@@ -36,7 +38,8 @@ end
 
 -- A countdown, in the label of this name.
 function frame.countdown(name)
-  return ui.tag { tone = "red", self = "center", padding = { 24, 5, 24, 7 }, label = { bind = name, size = 27 } }
+  return ui.tag { tone = "red", self = "center", padding = { 24, 5, 24, 7 },
+    label = { bind = name, size = 27 } }
 end
 
 -- It says "Owned" once it is disabled. `price` names its label.

@@ -23,10 +23,13 @@ local champion = stills.person { look = "WhiteMan", kit = { build = "strong", ge
 
 return { height = 5.2, width = 3.2, shapes = { shadow = "hull",
   s.cylinder { radius = 1.6, height = 0.3, sides = 8, bevel = 0.06, color = c.white },
-  s.cylinder { radius = 1.25, topRadius = 1.15, height = PLINTH - 0.2, sides = 8, color = c.navy, fade = c.blue },
+  s.cylinder { radius = 1.25, topRadius = 1.15, height = PLINTH - 0.2, sides = 8, color = c.navy,
+    fade = c.blue },
   s.cylinder { pos = { 0, 0.3, 0 }, radius = 1.32, height = 0.12, sides = 8, color = GOLD },
-  s.cylinder { pos = { 0, PLINTH - 0.22, 0 }, radius = 1.35, height = 0.22, sides = 8, bevel = 0.06, color = GOLD,
+  s.cylinder { pos = { 0, PLINTH - 0.22, 0 }, radius = 1.35, height = 0.22, sides = 8, bevel = 0.06,
+    color = GOLD,
     top = c.cream },
-  s.around(4, 1.14, s.cutout { pos = { 0, 0.77, 0 }, outline = s.star(10, 0.32, 0.15), depth = 0.1, color = BRIGHT }),
+  s.around(4, 1.14, s.cutout { pos = { 0, 0.77, 0 }, outline = s.star(10, 0.32, 0.15), depth = 0.1,
+    color = BRIGHT }),
   s.at({ 0, PLINTH, 0 }, champion, 0, 1.75),
 } }

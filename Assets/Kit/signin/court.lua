@@ -34,12 +34,15 @@ local function floor()
     s.frame { pos = { 0, 0, back + 1.85 }, size = { 3.4, 3.2 }, width = 0.14 },
     s.arc { pos = { 0, 0, back + 0.25 }, radius = 5.3, width = 0.14, from = -90, to = 90, sides = 20 } }
   local boards = s.row(WIDTH, { 0.5 - WIDTH / 2, 0.02, 0 }, { WIDTH / 2 - 0.5, 0.02, 0 }, function(i)
-    return s.patch { size = { 1, DEPTH }, color = i % 2 == 0 and c.lightWood or c.mix(c.lightWood, c.wood, 0.35) }
+    return s.patch { size = { 1, DEPTH }, color = i % 2 == 0 and c.lightWood or c.mix(c.lightWood, c.wood,
+      0.35) }
   end)
   return { boards, lines,
-    s.slab { pos = { 0, -0.3, 0 }, size = { WIDTH + 0.8, DEPTH + 0.6 }, corner = 0.5, height = 0.3, color = c.blue },
+    s.slab { pos = { 0, -0.3, 0 }, size = { WIDTH + 0.8, DEPTH + 0.6 }, corner = 0.5, height = 0.3,
+      color = c.blue },
     s.patch { pos = { 0, 0.04, back + 1.85 }, size = { 3.4, 3.2 }, color = c.coral },
-    s.at({ 0, HOOP_Z }, parts.hoop { post = c.navy, board = c.white, trim = c.red, pad = c.red }, 0, HOOP_SCALE),
+    s.at({ 0, HOOP_Z }, parts.hoop { post = c.navy, board = c.white, trim = c.red, pad = c.red }, 0,
+      HOOP_SCALE),
     s.mirror_x { s.at({ 7, back }, props.lamp { color = c.navy }, 0, 0.8),
       props.bunting { from = { 7, 2.5, back }, to = { 0.9, 2.9, back } } },
   }
@@ -62,12 +65,15 @@ local function player(name, place, children)
 end
 
 local function body(name, sprite)
-  return ui.icon { name = name, sprite = sprite, size = PLAYER_FRAME * PICTURE_MARGIN * UNITS, anchor = "center",
+  return ui.icon { name = name, sprite = sprite, size = PLAYER_FRAME * PICTURE_MARGIN * UNITS,
+    anchor = "center",
     offset = { 0, math.cos(math.rad(PITCH)) * UNITS } }
 end
 
 local SHADOW = ui.sprites.round { color = "#5a301840" }
-local function shadow() return ui.node { anchor = "center", width = UNITS, height = UNITS * 0.3, look = SHADOW } end
+local function shadow()
+  return ui.node { anchor = "center", width = UNITS, height = UNITS * 0.3, look = SHADOW }
+end
 
 -- Back to front: { x, z, look, outfit, pose }.
 local GUARDING = poses.with(poses.ready, { arms = { 20, 85, 25 } })
@@ -82,9 +88,11 @@ for _, other in ipairs(OTHERS) do other.sprite = still(other[3], other[4], other
 local function others(moves)
   return ui.each(OTHERS, function(other, i)
     local hop = { states = { hop = { loop = true,
-      { path = "Body", scale = { { 0, 1 }, { 0.25 + i % 3 * 0.06, { 1.04, 0.94, 1 } }, { 0.55 + i % 4 * 0.07, 1 },
+      { path = "Body", scale = { { 0, 1 }, { 0.25 + i % 3 * 0.06, { 1.04, 0.94, 1 } },
+        { 0.55 + i % 4 * 0.07, 1 },
         ease = "smooth" } } } } }
-    return ui.node { anchor = "center", offset = seen { other[1], 0, other[2] }, motion = moves and hop or nil,
+    return ui.node { anchor = "center", offset = seen { other[1], 0, other[2] },
+      motion = moves and hop or nil,
       shadow(), body("Body", other.sprite) }
   end)
 end
@@ -134,7 +142,8 @@ local function staged(play)
     end
   end
   return ui.node { name = "objs", anchor = "fill", motion = { states = { play = clip } },
-    star_player "Left", star_player "Right", ui.icon { "🏀", name = "Ball", size = 0.62 * UNITS, anchor = "center" },
+    star_player "Left", star_player "Right", ui.icon { "🏀", name = "Ball", size = 0.62 * UNITS,
+      anchor = "center" },
   }
 end
 
@@ -154,7 +163,8 @@ local jump_shot = { length = 4,
 local TAKE_OFF, AT_RIM, LANDING = { -1.9, 0, 0 }, { -0.6, 1, HOOP_Z + 0.2 }, { -0.8, 0, -1.2 }
 
 local dunk = { length = 4,
-  Left = { { 0, "ready" }, { 0.3, "step1" }, { 0.5, "step2" }, { 0.7, "step1" }, { 0.9, "step2" }, { 1.1, "shot" },
+  Left = { { 0, "ready" }, { 0.3, "step1" }, { 0.5, "step2" }, { 0.7, "step1" }, { 0.9, "step2" },
+    { 1.1, "shot" },
     { 2, "cheer" }, { 3, "step1" }, { 3.2, "step2" }, { 3.4, "step1" }, { 3.6, "step2" }, { 3.8, "ready" },
     route = { { 0, LEFT }, { 0.3, LEFT }, { 1.1, TAKE_OFF }, { 1.6, AT_RIM, 0.4 }, { 2, LANDING, 0.2 },
       { 2.4, LANDING, 0.4 }, { 3, LANDING }, { 3.8, LEFT } } },
@@ -186,7 +196,9 @@ end
 
 -- The same at rest, for a panel 540 wide.
 function court.preview()
-  local function cheering(side) return player(side, STARS[side].home, { shadow(), body("Body", STARS[side].cheer) }) end
+  local function cheering(side)
+    return player(side, STARS[side].home, { shadow(), body("Body", STARS[side].cheer) })
+  end
   return banner { height = 190, scale = 0.8,
     ui.node { anchor = "fill", others(false) }, cheering "Left", cheering "Right",
   }

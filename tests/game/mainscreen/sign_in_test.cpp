@@ -59,7 +59,7 @@ TEST_F(SignIn, DayByDayItRunsThroughBothCalendarsAndBeginsAgain) {
       EXPECT_TRUE(IsShown("TiaoFu"));
     }
 
-    if (day == 1 || day == kDays) {
+    if (day == 1 || day == SignCalendar::kWeekDays || day == kDays) {
       Open();
       EXPECT_TRUE(IsMarked(1) && IsMarked(day));
       EXPECT_FALSE(IsShown("Sign/signSureButton") || IsShown("Sign/adBtn"));

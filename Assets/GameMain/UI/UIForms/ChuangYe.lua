@@ -4,7 +4,8 @@ local frame = require "Kit.offers.frame"
 local pictures = require "Kit.offers.pictures"
 local ui = require "Kit.ui"
 
-return frame.dialog { logic = "ChuangYeForm", title = "OfferStarterTitle", tone = "purple", on_close = "BtnClose",
+return frame.dialog { logic = "ChuangYeForm", title = "OfferStarterTitle", tone = "purple",
+  on_close = "BtnClose",
   picture = pictures.starter(), picture_size = 470, sky = { "#3346c8", "#ff9ccf" },
   ui.paragraph { name = "rewardDes", key = "NewComingInfo" },
   ui.card { gap = 8,

@@ -7,7 +7,8 @@ local ui = require "Kit.ui"
 local BUTTON = { width = 170, min_width = 170, min_height = ui.theme.touch, padding = { 12, 6, 12, 14 } }
 local claim_button, go_button = ui.styled(ui.buy_button, BUTTON), ui.styled(ui.button, BUTTON)
 
-local item = ui.card_row { name = "item", components = { { "GrowGiftItem" } }, gap = 12, padding = { 12, 10, 12, 14 },
+local item = ui.card_row { name = "item", components = { { "GrowGiftItem" } }, gap = 12,
+  padding = { 12, 10, 12, 14 },
   ui.tile { size = 92, tone = "teal", image = { bind = "iconImg" } },
   ui.column { width = 0, grow = 1, gap = 2,
     ui.heading { bind = "descTxt", size = 29, align = "start" },

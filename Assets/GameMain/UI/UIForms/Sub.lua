@@ -5,7 +5,8 @@ local frame = require "Kit.offers.frame"
 local pictures = require "Kit.offers.pictures"
 local ui = require "Kit.ui"
 
-return frame.dialog { title = "OfferClubTitle", tone = "navy", on_close = "BtnClose", backdrop = celebrations.night,
+return frame.dialog { title = "OfferClubTitle", tone = "navy", on_close = "BtnClose",
+  backdrop = celebrations.night,
   logic = { "SubscriptionForm", waitingColor = "#0bffd1", claimedColor = "#4fff8f" },
   picture = pictures.crown(), picture_size = 520, stage = 330, sky = { "#20246e", "#2f9fe0" },
   ui.card { gap = 6,
@@ -14,6 +15,7 @@ return frame.dialog { title = "OfferClubTitle", tone = "navy", on_close = "BtnCl
     ui.small { key = "OfferClubExtras", wrap = true, color = "ink" },
   },
   ui.row(ui.pressable { bind = "btnBuy", on = "BtnBuy", look = ui.looks.button "white", min_width = 400,
+    class = { "UButton", greyWhenDisabled = false },
     padding = { 26, 8, 26, 16 }, justify = "center", self = "center",
     ui.icon { "diamond", size = 64 },
     ui.column { gap = 0,

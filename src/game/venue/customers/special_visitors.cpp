@@ -1,8 +1,8 @@
 // The customer manager's visitors who are no customers.
 #include "game/foundation/registry/game_entry.h"
 #include "game/foundation/settings/common_setting.h"
-#include "game/foundation/settings/player_data.h"
 #include "game/foundation/settings/setting_mgr_component.h"
+#include "game/mainscreen/offers/offers.h"
 #include "game/presentation/entities/entity_extension.h"
 #include "game/presentation/entities/entity_id.h"
 #include "game/venue/customers/customer_mgr_component.h"
@@ -23,9 +23,7 @@ void CustomerMgrComponent::SantaClausBorn(bool needFocus) {
 }
 
 void CustomerMgrComponent::TarvoStarBorn(bool needFocus) {
-  const bool has_starter_pack =
-      PlayerData::Data().ChuangYeLiBao || GameEntry::SettingMgr().Common.HasChuangYe;
-  if (!has_starter_pack || IsShownOrLoading(TarvoStarEntity)) return;
+  if (!Offers::HasStarterPack() || IsShownOrLoading(TarvoStarEntity)) return;
   TarvoStarEntity =
       ShowEntity<TarvoStarEntityLogic>(EntityId::TarvoStar, TarvoEntityLogicData::Create(needFocus));
 }
