@@ -14,6 +14,7 @@
 #include "game/foundation/registry/game_entry.h"
 #include "game/foundation/settings/common_setting.h"
 #include "game/foundation/settings/goal_settings.h"
+#include "game/foundation/utilities/asset_utility.h"
 #include "game/foundation/utilities/time_utility.h"
 #include "game/mainscreen/popups/pop_form_mgr_component.h"
 #include "playtest/playtest_error.h"
@@ -91,8 +92,11 @@ void GameTest::StartAsIs() {
 
 void GameTest::DropWelcomeForms() {
   GameEntry::PopFormMgr().ClearAllPopForms();
-  // Only the first of them has left the queue, and play has not lasted long enough for it to load.
-  GameEntry::UI().CloseAllLoadingUIForms();
+  // The first has left the queue and is still loading, which the queue allows only when nothing else is.
+  for (const char* form : {"ChuangYe", "Sign"}) {
+    if (GameEntry::UI().IsLoadingUIForm(AssetUtility::GetUIFormAsset(form)))
+      GameEntry::UI().CloseAllLoadingUIForms();
+  }
 }
 
 void GameTest::Launch() {

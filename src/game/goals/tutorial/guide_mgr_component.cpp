@@ -16,6 +16,7 @@
 #include "game/goals/tutorial/guide_form.h"
 #include "game/mainscreen/host/ads_mgr.h"
 #include "game/mainscreen/hud/hud_form.h"
+#include "game/mainscreen/offers/gold_statue.h"
 #include "game/mainscreen/popups/pop_form_mgr_component.h"
 #include "game/mainscreen/shop/shop_form.h"
 #include "game/presentation/camera/camera_action_mgr.h"
@@ -69,7 +70,7 @@ void RepairCursor() {
 }
 
 bool IsHeldBack() {
-  return GameEntry::OfflineMgr().IsShowForm() ||
+  return GameEntry::OfflineMgr().IsShowForm() || GoldStatue::IsShowing() ||
          GameEntry::DataNode().GetBool(Constant::DataNode::TrueSwitchingSportVenueForGuide);
 }
 

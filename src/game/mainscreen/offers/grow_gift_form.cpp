@@ -37,6 +37,7 @@ void GrowGiftForm::Describe(Fields& fields) {
 void GrowGiftForm::OnOpen(const UserData& userData) {
   UGuiForm::OnOpen(userData);
   RefreshPage();
+  list->SetNormalizedPosition(1);
 }
 
 void GrowGiftForm::RefreshPage() {
