@@ -39,7 +39,7 @@ class Tutorial : public GameTest {
   // A save in which this guide alone is left, and due.
   void StoreDue(int guide) {
     for (const auto& [key, object] : Stored().Entries()) {
-      if (object != &Stored().Common) object->InitDefaultSetting();
+      if (object.get() != &Stored().Common) object->InitDefaultSetting();
     }
     Stored().Common.goldcoin = kPlenty;
     Stored().Guide.GuideId = guide;

@@ -50,14 +50,16 @@ class CustomerMgrComponent : public FrameworkComponent {
   // Those who have passed a gate and have not set off for the street.
   int CustomerInCount = 0;
 
+  // The serial ids of the special visitors on show; none while they are away.
+  std::optional<int> SantaClausEntity;
+  std::optional<int> TarvoStarEntity;
+  std::optional<int> BodybuildingStarEntity;
+
  private:
   void UpdatePasser();
 
   std::vector<Ref<Customer>> normal_customers_;
   float m_BronTime = 0;
-  std::optional<int> SantaClausEntity;
-  std::optional<int> TarvoStarEntity;
-  std::optional<int> BodybuildingStarEntity;
 };
 
 }  // namespace fh
