@@ -3,10 +3,13 @@
 
 #include "app/child_process.h"
 #include "engine/core/json.h"
+#include "engine/text/localization.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/text.h"
 #include "game/game_test.h"
 #include "playtest/commands.h"
+#include "playtest/game_access.h"
 #include "playtest/monkey.h"
 
 namespace fh {
@@ -64,6 +67,22 @@ TEST_F(Playtest, PressesOnlyWhatAPlayerCould) {
   EventSystem::Instance()->SetEnabled(false);
   EXPECT_EQ(Run("tap Item"), "input is off");
   EXPECT_THAT(clicked, testing::ElementsAre("Item", "Item[2]", "Over", "Over"));
+}
+
+class PlaytestForms : public GameTest {};
+
+TEST_F(PlaytestForms, ADialogTakesTheTextsOfKeysAndNothingElseDoes) {
+  Start();
+  const auto run = [&](std::string_view line) {
+    return ValueOr(RunCommand(Game(), line)["error"], std::string());
+  };
+  EXPECT_THAT(run("open Tip NoSuchText"), HasSubstr("no text NoSuchText"));
+  EXPECT_THAT(run("open Setting RateTitle"), HasSubstr("no texts"));
+  EXPECT_THAT(OpenFormNames(), testing::Not(testing::Contains("Setting")));
+  EXPECT_EQ(run("open Sure RateTitle RateQuestion Confirm -"), "");
+  EXPECT_EQ(FindActive("Sure/title")->Require<Text>().GetText(), Localization::Translate("RateTitle"));
+  EXPECT_TRUE(IsShown("Sure/OnClickOK"));
+  EXPECT_FALSE(IsShown("Sure/OnClickCanel"));
 }
 
 class Monkeys : public GameTest {};

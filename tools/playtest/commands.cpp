@@ -192,7 +192,10 @@ Answer Show(Driver& driver, Arguments& arguments) {
 }
 
 Answer Open(Driver& driver, Arguments& arguments) {
-  OpenForm(arguments.Word());
+  const std::string form = arguments.Word();
+  std::vector<std::string> keys;
+  while (!arguments.IsEmpty()) keys.push_back(arguments.Word());
+  OpenForm(form, keys);
   driver.Wait(kFormSeconds);
   return {{"forms", ListOf(OpenFormNames())}};
 }
@@ -261,7 +264,7 @@ constexpr Command kCommands[] = {
     {"autoplay SECONDS", Autoplay},
     {"monkey SECONDS", Monkey},
     {"guide [STEPS]", Guide},
-    {"open FORM", Open},
+    {"open FORM [KEY ...]", Open},
     {"show ASSET [X Y Z]", Show},
     {"activate PATH", Activate},
     {"hide PATH", Hide},

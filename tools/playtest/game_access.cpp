@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/number_text.h"
+#include "engine/text/localization.h"
 #include "framework/data_nodes/data_node_component.h"
 #include "framework/data_tables/data_table_component.h"
 #include "framework/entities/entity_component.h"
@@ -12,6 +13,7 @@
 #include "game/foundation/settings/goal_settings.h"
 #include "game/foundation/settings/setting_mgr_component.h"
 #include "game/foundation/tables/asset_rows.h"
+#include "game/presentation/dialogs/dialog_data.h"
 #include "game/presentation/forms/ui_extension.h"
 #include "game/sports/manager/sport_mgr_component.h"
 #include "game/venue/customers/customer.h"
@@ -68,11 +70,39 @@ Value SavedState() { return GameEntry::SettingMgr().Snapshot(); }
 
 double MinuteProfit() { return GameEntry::SportsMgr().GetAllMinuteProfit(); }
 
-void OpenForm(std::string_view id_or_name) {
+namespace {
+
+// The start data of the dialogs that show texts given to them.
+UserData DialogData(UIFormId id, const std::vector<std::string>& keys) {
+  std::vector<std::string> texts;
+  for (const std::string& key : keys) {
+    if (key == "-") {
+      texts.emplace_back();
+      continue;
+    }
+    if (!Localization::HasKey(key)) throw PlaytestError("there is no text {}", key);
+    texts.push_back(Localization::Translate(key));
+  }
+  texts.resize(std::max<std::size_t>(texts.size(), 4));
+  switch (id) {
+    case UIFormId::Sure:
+    case UIFormId::SystemSure: return SureFormData::Create(texts[0], texts[1], texts[2], texts[3], {});
+    case UIFormId::Tip: return TipFormData::Create(texts[0]);
+    case UIFormId::TiaoFu: return TiaoFuFormData::Create(texts[0]);
+    case UIFormId::Talk: return TalkFormData::Create(texts[0]);
+    default: throw PlaytestError("this form shows no texts that are given to it");
+  }
+}
+
+}  // namespace
+
+void OpenForm(std::string_view id_or_name, const std::vector<std::string>& keys) {
   if (!IsPlaying()) throw PlaytestError("play has not begun");
   for (const DRUIForm& row : GameEntry::DataTable().GetDataTable<DRUIForm>()) {
     if (row.AssetName != id_or_name && row.Id != ParseNumber<int>(id_or_name)) continue;
-    if (!OpenUIForm(static_cast<UIFormId>(row.Id))) throw PlaytestError("{} is open already", row.AssetName);
+    const auto id = static_cast<UIFormId>(row.Id);
+    if (!OpenUIForm(id, keys.empty() ? UserData{} : DialogData(id, keys)))
+      throw PlaytestError("{} is open already", row.AssetName);
     return;
   }
   throw PlaytestError("there is no form {}", id_or_name);

@@ -30,7 +30,9 @@ int ShownPeopleCount();
 // Every saved object by its key, as a save would write it.
 Value SavedState();
 double MinuteProfit();
-// By its number or its template's name ("104", "GatePanel"), with no start data.
-void OpenForm(std::string_view id_or_name);
+// By its number or its template's name ("104", "GatePanel"). With the keys of texts, a dialog that shows
+// texts is given them as its start data (Sure: title, content, confirm, cancel), "-" standing for an empty
+// text; without, it has none.
+void OpenForm(std::string_view id_or_name, const std::vector<std::string>& keys = {});
 
 }  // namespace fh
