@@ -254,6 +254,8 @@ TEST_F(DeveloperPanel, IsNotThereForAPlayer) {
   Start();
   ASSERT_TRUE(IsShown("AlwaysBgPanel"));
   EXPECT_FALSE(IsShown("SucaiBtn"));
+  Wait(0.1);
+  EXPECT_EQ(FindActive("AlwaysPanel")->Find("testButtons"), nullptr) << "not even hidden";
 }
 
 TEST_F(DeveloperPanel, GivesMoneyAnAthleteAndTheNextLanguage) {

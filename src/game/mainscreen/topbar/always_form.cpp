@@ -47,7 +47,12 @@ void AlwaysForm::Describe(Fields& fields) {
 void AlwaysForm::OnOpen(const UserData& userData) {
   UGuiForm::OnOpen(userData);
   *serial_id = GetUIForm().SerialId();
-  testButtons->SetActive(Application::IsDeveloper());
+  // Only a developer's game has the test buttons at all.
+  if (Application::IsDeveloper()) {
+    testButtons->SetActive(true);
+  } else if (testButtons) {
+    testButtons->Destroy();
+  }
   m_Gold = Wallet().goldcoin;
   m_Diamond = Wallet().diamond;
   ShowGold();
