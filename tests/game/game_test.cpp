@@ -91,10 +91,11 @@ void GameTest::StartAsIs() {
 }
 
 void GameTest::DropWelcomeForms() {
-  GameEntry::PopFormMgr().ClearAllPopForms();
-  // The first has left the queue and is still loading, which the queue allows only when nothing else is.
-  for (const char* form : {"ChuangYe", "Sign"}) {
-    if (GameEntry::UI().IsLoadingUIForm(AssetUtility::GetUIFormAsset(form)))
+  // Only these: what else queued up before play began, such as the seven days' summary, is the test's to see.
+  for (const auto& [id, name] : {std::pair{UIFormId::ChuangYe, "ChuangYe"}, {UIFormId::Sign, "Sign"}}) {
+    GameEntry::PopFormMgr().RemovePopForm(id);
+    // One may have left the queue and still be loading, which the queue allows only when nothing else is.
+    if (GameEntry::UI().IsLoadingUIForm(AssetUtility::GetUIFormAsset(name)))
       GameEntry::UI().CloseAllLoadingUIForms();
   }
 }

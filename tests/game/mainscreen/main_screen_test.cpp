@@ -9,6 +9,7 @@
 #include "game/foundation/settings/venue_settings.h"
 #include "game/foundation/tables/data_table_extension.h"
 #include "game/foundation/tables/data_table_mgr_component.h"
+#include "game/foundation/tables/progression_rows.h"
 #include "game/foundation/utilities/i_time.h"
 #include "game/foundation/utilities/time_utility.h"
 #include "game/foundation/utilities/unit_utils.h"
@@ -17,6 +18,7 @@
 #include "game/mainscreen/hud/hud_menu.h"
 #include "game/mainscreen/hud/hud_offers.h"
 #include "game/presentation/forms/ui_extension.h"
+#include "game/sports/manager/sport_mgr_component.h"
 
 namespace fh {
 namespace {
@@ -77,8 +79,13 @@ TEST_F(MainScreen, TheDockLightsUpWhatTheGoldCanBuy) {
 }
 
 TEST_F(MainScreen, EmptyPlacesBringTheMarketingTipWhoseAdviceShowsOnce) {
+  // More places than the first marketing level brings customers a minute, though not during the opening rush.
+  Stored().SportGroup.m_OpenedSports = {SportEnum::Arrow, SportEnum::Basketball};
   Stored().Arrow.m_SportNum = 9;
+  Stored().Basketball.m_SportNum = 4;
   Start();
+  ASSERT_LE(Table<DRMarketingData>().GetDataRow(1)->Effect, GameEntry::SportsMgr().GetAllOpenedSportVolume());
+  EXPECT_FALSE(Shows("m_MarketingTipBtn")) << "the opening rush fills every place";
   ASSERT_TRUE(WaitUntil([] { return Shows("m_MarketingTipBtn"); }, Content().FastAtmosphere + 3));
   EXPECT_TRUE(Shows("m_TipText"));
   Wait(4.5);

@@ -143,6 +143,10 @@ TEST_F(OfferForms, TheStarterPackPopsUpCountsDownAcrossRestartsAndCanBeTakenLate
   ExpectNoScreenProblems();
   EXPECT_THAT(TextOf("ChuangYe/m_reward1"), HasSubstr(" 20% "));
   Restart(47 * TimeUtility::kHourSeconds);
+  ASSERT_TRUE(WaitForForm("OfflinePanel"));
+  Wait(2);
+  EXPECT_FALSE(IsShown("ChuangYe")) << "the pack waits for the profit of the time away";
+  Tap("OfflinePanel/m_GetBtn");
   ASSERT_TRUE(WaitForForm("ChuangYe"));
   EXPECT_THAT(TextOf("ChuangYe/timeLast"), HasSubstr("00:59:"));
   Away(TimeUtility::kHourSeconds);
@@ -150,12 +154,12 @@ TEST_F(OfferForms, TheStarterPackPopsUpCountsDownAcrossRestartsAndCanBeTakenLate
   EXPECT_THAT(TextOf("ChuangYe/timeLast"), HasSubstr("Time is up"));
 
   const double gold = Saved().Common.goldcoin;
-  const double plain = GameEntry::GateMgr().GetMinAllVolume();
+  const double plain = GameEntry::GateMgr().GetMinVolume(1);
   Tap("ChuangYe/BtnWatch");
   EXPECT_GE(Saved().Common.goldcoin, gold + Content().NewComingCash);
   showsWelcomeForms = false;
   ExpectToLast([&] {
-    EXPECT_NEAR(GameEntry::GateMgr().GetMinAllVolume(), plain * (1 + Content().NewComingGateUp), 0.01);
+    EXPECT_NEAR(GameEntry::GateMgr().GetMinVolume(1), plain * (1 + Content().NewComingGateUp), 0.01);
     EXPECT_EQ(Saved().Common.diamond, Content().NewComingDim);
     EXPECT_TRUE(Saved().Common.HasChuangYe && PlayerData::Data().ChuangYeLiBao);
     EXPECT_TRUE(GameEntry::CustomerMgr().TarvoStarEntity);

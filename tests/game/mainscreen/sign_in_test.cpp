@@ -15,6 +15,8 @@ namespace {
 
 using SignCalendar::kDays;
 
+constexpr double kBannerSeconds = 4;
+
 class SignIn : public GameTest {
  protected:
   SignIn() { options.fps = 20; }
@@ -57,6 +59,8 @@ TEST_F(SignIn, DayByDayItRunsThroughBothCalendarsAndBeginsAgain) {
     EXPECT_GE(Saved().Common.goldcoin - gold, award == SignAward::Gold ? row.AwardParameter : 0);
     if (award == SignAward::DoubleProfit) {
       EXPECT_TRUE(IsShown("TiaoFu"));
+      // The banner lies over every form and takes no back key, until it passes by itself.
+      EXPECT_TRUE(WaitUntil([] { return !IsShown("TiaoFu"); }, kBannerSeconds));
     }
 
     if (day == 1 || day == SignCalendar::kWeekDays || day == kDays) {

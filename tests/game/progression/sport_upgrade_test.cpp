@@ -4,6 +4,7 @@
 #include "game/foundation/settings/reward_settings.h"
 #include "game/foundation/settings/second_common_setting.h"
 #include "game/foundation/tables/data_table_mgr_component.h"
+#include "game/foundation/tables/goal_rows.h"
 #include "game/goals/maintasks/main_task_mgr.h"
 #include "game/progression/progression_test.h"
 #include "game/progression/upgrade/sport_upgrades.h"
@@ -100,7 +101,13 @@ TEST_F(SportUpgrade, HoldingBuysLevelsUntilANewStageIsShownOffAndTheFormStaysMea
   EXPECT_EQ(TextOf("m_LvText"), fmt::format("Lv. {}", next_stage));
   EXPECT_THAT(AnalyticsEvents("gym_upgrade"),
               ElementsAre(R"({"gym_lv":"10","gym_name":"Arrow","birth_lev":"0","gym_step":"2"})"));
-  EXPECT_TRUE(MainTaskMgr::Instance()->CanGetCur());
+  // The first main task asks for archery levels, and each level bought counts.
+  const MainTaskMgr& tasks = *MainTaskMgr::Instance();
+  ASSERT_EQ(std::pair(tasks.Current()->Type, tasks.Current()->BuildId),
+            std::pair(static_cast<int>(MainTaskType::SportLevel), SportNumber(SportEnum::Arrow)));
+  EXPECT_FLOAT_EQ(tasks.GetProgress(),
+                  std::min(1.f, static_cast<float>(next_stage) / tasks.Current()->NeedNum));
+  EXPECT_EQ(tasks.CanGetCur(), next_stage >= tasks.Current()->NeedNum);
 
   ASSERT_TRUE(WaitUntil([] { return !Rig().IsMove(); }));
   ASSERT_FALSE(CanPress("m_UpgradeBtn"));

@@ -29,6 +29,10 @@ void PopFormMgrComponent::PushForm(UIFormId form_id, UserData user_data) {
   CheckPopForms();
 }
 
+void PopFormMgrComponent::RemovePopForm(UIFormId form_id) {
+  std::erase_if(_popFormDatas, [form_id](const PopFormData& data) { return data.FormId == form_id; });
+}
+
 void PopFormMgrComponent::StartCheckPopForms() {
   RepeatTimer(kCheckTimer, kCheckSeconds, kCheckSeconds, [this] { CheckPopForms(); });
 }

@@ -20,6 +20,8 @@ class PopFormMgrComponent : public FrameworkComponent {
   void PushForm(UIFormId form_id, UserData user_data = {});
   // A form that the queue has already opened stays.
   void ClearAllPopForms() { _popFormDatas.clear(); }
+  // Takes every waiting entry of that form out of the queue; one that the queue has opened stays.
+  void RemovePopForm(UIFormId form_id);
 
   // From now on, offline profit is offered whenever it is due and the queue is empty.
   void ShowOfflineForm() { needOfflineForm = true; }
