@@ -1,71 +1,82 @@
-// The first minutes of the game, played by taps alone and on earned gold alone.
+// The first minutes of the game on a new profile, played by taps alone and on earned gold alone. The
+// tutorial has its way whenever it shows, as it would with a new player.
 
+#include "game/foundation/settings/goal_settings.h"
 #include "game/foundation/settings/venue_settings.h"
 #include "game/progression/progression_test.h"
 #include "game/sports/building/base_sport.h"
+#include "playtest/guide.h"
 
 namespace fh {
 namespace {
 
 constexpr double kTenMinutes = 600;
+constexpr double kBetweenPresses = 0.2;
 
 class NewPlayer : public ProgressionTest {
  protected:
   static double SecondsLeft() { return kTenMinutes - Saved().Common.GameSeconds; }
 
-  void BuyWhenAffordable(std::string_view button) {
-    ASSERT_TRUE(WaitUntil([&] { return CanPress(button); }, SecondsLeft())) << button;
-    Tap(button);
+  // Follows the tutorial while it shows, and then puts away whatever it or a pop-up left over the venue.
+  void ClearTheWay() {
+    while (SecondsLeft() > 0) {
+      if (FollowTheHand(Game())) continue;
+      if (IsMainScreenInFront()) return;
+      Back();
+      Wait(kBetweenPresses);
+    }
   }
 
-  // A form stays while the camera is on its way, so it may take more than one try.
-  void Close(const std::string& form) {
-    while (IsFormOpen(form) && SecondsLeft() > 0) {
-      Tap(form + "/m_CloseBtn");
-      Settle();
+  // Opens the form of something in the venue and presses its buttons, each when it can be pressed, until
+  // `done`; then closes the form.
+  void BuyUntil(std::string_view target, const std::string& form, std::vector<std::string> buttons,
+                const std::function<bool()>& done) {
+    while (!done()) {
+      ASSERT_GT(SecondsLeft(), 0) << form;
+      if (FollowTheHand(Game())) continue;
+      if (!IsFormOpen(form)) {
+        ClearTheWay();
+        Visit(target, form);
+        continue;
+      }
+      for (const std::string& button : buttons) {
+        if (CanPress(form + "/" + button)) Tap(form + "/" + button);
+      }
+      Wait(kBetweenPresses);
     }
+    ClearTheWay();
   }
 
   void UpgradeArcheryTo(int level) {
-    Visit("ArrowSport/clickEventer", "SingleSportUpgradePanel");
-    while (Saved().Arrow.m_Lv < level && SecondsLeft() > 0) {
-      for (const char* button : {"m_UpgradeNumBtn", "m_UpgradeBtn"}) {
-        if (CanPress(button)) Tap(button);
-      }
-      Wait(0.2);
-    }
-    Close("SingleSportUpgradePanel");
+    BuyUntil("ArrowSport/clickEventer", "SingleSportUpgradePanel", {"m_UpgradeNumBtn", "m_UpgradeBtn"},
+             [=] { return Saved().Arrow.m_Lv >= level; });
   }
 };
 
 TEST_F(NewPlayer, GrowsTheVenueToBasketballInTenMinutesAndFindsItAllAgain) {
-  Start();
-  UpgradeArcheryTo(25);
-
-  Visit("LockerRoom1", "LockerPanel");
-  BuyWhenAffordable("LockerPanel/m_UpgradeBtn");
-  Close("LockerPanel");
-
+  StartAsIs();
+  ASSERT_FALSE(Saved().Guide.IsFinished(1));
+  UpgradeArcheryTo(35);
+  BuyUntil("LockerRoom1", "LockerPanel", {"m_UpgradeBtn"}, [] { return Saved().Locker.m_Lv >= 2; });
   UpgradeArcheryTo(50);
-
-  Visit("Gates(Clone)", "GatePanel");
-  BuyWhenAffordable("GatePanel/m_BtnText[2]");
-  Close("GatePanel");
-
-  Visit("Office", "Administration");
-  BuyWhenAffordable("Administration/Basketball/m_BuildBtn");
-  ASSERT_TRUE(WaitUntil([] { return !IsFormOpen("Administration"); }));
+  BuyUntil("Gates(Clone)", "GatePanel", {"m_BtnText[2]"},
+           [] { return Saved().GateGroup.openedGates.size() >= 2; });
+  BuyUntil("Office", "Administration", {"Basketball/m_BuildBtn"},
+           [] { return Saved().SportGroup.IsOpened(SportEnum::Basketball); });
   EXPECT_GT(SecondsLeft(), 0);
+  EXPECT_TRUE(Saved().Guide.IsFinished(1));
 
   const int places = Saved().Arrow.m_SportNum;
+  const int lockers = Saved().Locker.m_Lv;
   const double gold = Gold();
   EXPECT_GT(places, 1);
   Restart();
   EXPECT_EQ(Saved().Arrow.m_Lv, 50);
   EXPECT_EQ(std::ssize(Sports().GetSport(SportEnum::Arrow)->OpendSportPoints()), places);
   EXPECT_EQ(Saved().GateGroup.openedGates.size(), 2u);
-  EXPECT_EQ(Saved().Locker.m_Lv, 2);
+  EXPECT_EQ(Saved().Locker.m_Lv, lockers);
   EXPECT_EQ(Gold(), gold);
+  ClearTheWay();
   Visit("BasketballSport/clickEventer", "MultiSportUpgradePanel");
 }
 

@@ -4,6 +4,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/time/time.h"
 #include "game/foundation/settings/goal_settings.h"
+#include "game/foundation/settings/sport_settings.h"
 #include "game/presentation/entities/entity_extension.h"
 #include "game/progression/marketing/marketing_mgr_component.h"
 #include "game/venue/gates/gate.h"
@@ -90,11 +91,16 @@ TEST_F(Visitors, InACrowdedHourNobodyIsStuckOrCrossesAFenceOrAWall) {
   constexpr double kLongestVisit = 900;
   constexpr float kLaneHalfWidth = 0.6f;
   constexpr float kDoorHalfWidth = 1.2f;
+  constexpr int kBasketballPlaces = 4;
   Stored().Marketing.m_Lv = 30;
   Stored().Locker.m_Lv = 5;
   for (const int gate : {2, 3}) Stored().GateGroup.AddOpenedGate(gate);
+  Stored().SportGroup.m_OpenedSports.push_back(SportEnum::Basketball);
+  Stored().Basketball.m_SportNum = kBasketballPlaces;
   options.fps = 15;
   Start();
+  CommonSetting& common = GameEntry::SettingMgr().Common;
+  const int played_basketball = common.GetSportForeverSetting(SportEnum::Basketball).sportedCustomerCount;
 
   const float fence = GateArtMgr::GetGate(1)->GetObject().Position().x;
   const auto is_opening = [](float z, bool inwards) {
@@ -134,6 +140,8 @@ TEST_F(Visitors, InACrowdedHourNobodyIsStuckOrCrossesAFenceOrAWall) {
     }
   }
   EXPECT_GT(entered, 500);
+  EXPECT_GT(common.GetSportForeverSetting(SportEnum::Basketball).sportedCustomerCount - played_basketball,
+            300);
   EXPECT_LT(ShownEntityCount(), most_in_first_half * 1.2);
 }
 
