@@ -1,5 +1,7 @@
 #include "game/foundation/procedures/procedure_game.h"
 
+#include <utility>
+
 #include "engine/time/time.h"
 #include "framework/data_nodes/data_node_component.h"
 #include "game/foundation/loading/loading.h"
@@ -139,7 +141,9 @@ void ProcedureGame::OnUpdate(float elapseSeconds, float) {
 void ProcedureGame::Tick() {
   GameEntry::SportTeamMatchMgr().RefreshSchedule();
   AskForRatingWhenDue();
-  GameEntry::SettingMgr().SevenActivity.CountLogin();
+  if (GameEntry::SettingMgr().SevenActivity.IsOpen) GameEntry::SettingMgr().SevenActivity.CountLogin();
+  if (std::exchange(GameEntry::CustomerMgr().NeedShowSantaClaus, false))
+    GameEntry::CustomerMgr().SantaClausBorn();
 }
 
 void ProcedureGame::AskForRatingWhenDue() {
