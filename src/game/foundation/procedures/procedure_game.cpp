@@ -60,13 +60,14 @@ void ReportStart() {
   std::string levels;
   for (const SportEnum sport : kAllSports)
     levels += (levels.empty() ? "" : ",") + std::to_string(settings.GetSportSetting(sport)->m_Lv);
+  const SportEnum last_built = built.empty() ? SportEnum::Arrow : built.back();
   AdsMgr::Instance()->TAEventPropertie("gt_init_info",
                                        {{"birth_lev", std::to_string(settings.Common.RebronLv - 1)},
                                         {"coin_left", ToUString(settings.Common.goldcoin)},
                                         {"diamond_left", std::to_string(settings.Common.diamond)},
                                         {"door_lev", std::to_string(settings.GateGroup.openedGates.size())},
                                         {"locker_lev", std::to_string(settings.Locker.m_Lv)},
-                                        {"last_gym_name", std::string(SportName(built.back()))},
+                                        {"last_gym_name", std::string(SportName(last_built))},
                                         {"gym_lev", levels}});
 }
 
