@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "game/foundation/tables/asset_rows.h"
 #include "game/foundation/utilities/asset_utility.h"
+#include "game/presentation/forms/ui_form_id.h"
 #include "support/environment_variable.h"
 
 namespace fh {
@@ -22,14 +23,16 @@ TEST_F(Content, EveryTemplateLoadsAndNamesOnlyTextsThatExist) {
   }
 }
 
-// Off until every entity and form has been made.
-TEST_F(Content, DISABLED_EveryEntityAndFormRowHasItsTemplate) {
+TEST_F(Content, EveryEntityAndFormRowHasItsTemplate) {
   std::vector<std::string> missing;
   for (const DREntity& row : Table<DREntity>()) {
     missing.push_back(AssetUtility::GetEntityAsset(row.GroupName + "/" + row.AssetName));
   }
-  for (const DRUIForm& row : Table<DRUIForm>())
-    missing.push_back(AssetUtility::GetUIFormAsset(row.AssetName));
+  for (const DRUIForm& row : Table<DRUIForm>()) {
+    // The in-game loading form keeps its id, but nothing opens it.
+    if (row.Id != static_cast<int>(UIFormId::Loading))
+      missing.push_back(AssetUtility::GetUIFormAsset(row.AssetName));
+  }
   std::erase_if(missing, Assets::Exists);
   EXPECT_THAT(missing, testing::IsEmpty());
 }

@@ -106,22 +106,26 @@ TEST_P(DamagedSave, StopsStartUpNamesTheKeyAndIsNotOverwritten) {
   EXPECT_EQ(WholeProfile(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(, DamagedSave,
-                         testing::Values(Damage{"Setting.Common", R"({"goldcoin":12)"},
-                                         Damage{"Setting.Common", R"({"diamond":"many"})"},
-                                         Damage{"Setting.Common", R"({"RebronLv":99})"},
-                                         Damage{"Setting.GateGroup", R"({"openedGates":[]})"},
-                                         Damage{"Setting.GateGroup", R"({"openedGates":[{"ID":7}]})"},
-                                         Damage{"Setting.GateGroup", R"({"openedGates":[{"ID":1,"lv":0}]})"},
-                                         Damage{"Setting.SportGroupSetting", R"({"m_OpenedSports":[1,11]})"},
-                                         Damage{"Setting.GuideSetting", R"({"GuideId":0})"},
-                                         Damage{"Setting.SecondCommonSetting", R"({"upgradeLv":null})"},
-                                         Damage{"Setting.Golf", R"({"m_SportNum":99})"},
-                                         Damage{"Setting.SportTeamGroupSetting",
-                                                R"({"Teams":[{"SportType":2,"TeamRank":1,"TeamLogo":8}]})"},
-                                         Damage{"Setting.Arrow", ""}, Damage{"IsFirstLoad", "no"},
-                                         Damage{"Setting.FencingCoachSetting", "[]"}),
-                         [](const auto& info) { return std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(
+    , DamagedSave,
+    testing::Values(Damage{"Setting.Common", R"({"goldcoin":12)"},
+                    Damage{"Setting.Common", R"({"diamond":"many"})"},
+                    Damage{"Setting.Common", R"({"RebronLv":99})"},
+                    Damage{"Setting.Common", R"({"SportForeverSettings":[{"sportEnum":42}]})"},
+                    Damage{"Setting.GateGroup", R"({"openedGates":[]})"},
+                    Damage{"Setting.GateGroup", R"({"openedGates":[{"ID":7}]})"},
+                    Damage{"Setting.GateGroup", R"({"openedGates":[{"ID":1,"lv":0}]})"},
+                    Damage{"Setting.GateGroup", R"({"openedGates":[{"ID":1},{"ID":1}]})"},
+                    Damage{"Setting.SportGroupSetting", R"({"m_OpenedSports":[1,11]})"},
+                    Damage{"Setting.SportGroupSetting", R"({"m_OpenedSports":[1,1]})"},
+                    Damage{"Setting.GuideSetting", R"({"GuideId":0})"},
+                    Damage{"Setting.SecondCommonSetting", R"({"upgradeLv":null})"},
+                    Damage{"Setting.Golf", R"({"m_SportNum":99})"},
+                    Damage{"Setting.SportTeamGroupSetting",
+                           R"({"Teams":[{"SportType":2,"TeamRank":1,"TeamLogo":8}]})"},
+                    Damage{"Setting.Arrow", ""}, Damage{"IsFirstLoad", "no"},
+                    Damage{"Setting.FencingCoachSetting", "[]"}),
+    [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(Saving, AnInvalidStateIsNeverWrittenAndEndsSaving) {
   Start();

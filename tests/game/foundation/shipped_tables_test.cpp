@@ -151,6 +151,10 @@ TEST_F(ShippedTables, GoalsAndTeamsNameRowsThatExist) {
   for (const DRGuideData& guide : Table<DRGuideData>()) {
     for (const int step : guide.GuideStepIds) EXPECT_TRUE(Table<DRGuideStepData>().HasDataRow(step)) << step;
   }
+  for (const DRGuideStepData& step : Table<DRGuideStepData>()) {
+    EXPECT_THAT(step.FollowEffectId, IsEntityOrNone(0)) << step.Id;
+    EXPECT_TRUE(step.SoundId == 0 || Table<DRSound>().HasDataRow(step.SoundId)) << step.Id;
+  }
   for (const DRMainTask& task : Table<DRMainTask>()) {
     const bool of_a_sport = task.Type >= 2 && task.Type <= 4;
     EXPECT_TRUE(of_a_sport ? IsSport(ToSportEnum(task.BuildId)) : task.BuildId == -1) << task.Id;

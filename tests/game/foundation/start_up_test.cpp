@@ -17,6 +17,7 @@
 #include "game/foundation/utilities/asset_utility.h"
 #include "game/foundation/utilities/time_utility.h"
 #include "game/game_test.h"
+#include "game/venue/customers/customer_mgr_component.h"
 
 namespace fh {
 namespace {
@@ -99,6 +100,22 @@ TEST_F(StartUp, EachDayCountsOnceHoweverOftenTheGameStarts) {
   EXPECT_EQ(Settings().Sign.FirstLoginDay, first_day);
   EXPECT_EQ(Settings().SevenActivity.LoginDay, 2);
   EXPECT_NEAR(Settings().Common.GameSeconds, 8, 0.2);
+}
+
+TEST_F(StartUp, TheTickCountsSevenDayLoginsOnlyWhileTheActivityIsOpenAndBringsSantaClausWhenAsked) {
+  Start();
+  Restart(TimeUtility::kDaySeconds);
+  Wait(2);
+  EXPECT_EQ(Settings().SevenActivity.LoginDay, 0);
+  EXPECT_EQ(GameEntry::CustomerMgr().SantaClausEntity, std::nullopt);
+
+  Settings().SevenActivity.IsOpen = true;
+  Settings().Common.HasSantaClaus = true;
+  GameEntry::CustomerMgr().NeedShowSantaClaus = true;
+  Wait(2);
+  EXPECT_EQ(Settings().SevenActivity.LoginDay, 1);
+  EXPECT_NE(GameEntry::CustomerMgr().SantaClausEntity, std::nullopt);
+  EXPECT_FALSE(GameEntry::CustomerMgr().NeedShowSantaClaus);
 }
 
 TEST_F(StartUp, TheRatingPromptIsRaisedFiveMinutesAfterBaseballIsFoundBuilt) {

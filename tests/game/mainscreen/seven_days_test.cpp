@@ -171,15 +171,16 @@ TEST_F(SevenDayActivity, TheSummaryPaysWhatWasLeftOnce) {
   EXPECT_EQ(Saved().Common.diamond, DiamondsOfRewards(1, 5));
 }
 
-TEST_F(SevenDayActivity, DaysCountBeforeItOpensAndTasksAreListedByWhatCanBeDone) {
+TEST_F(SevenDayActivity, TheButtonWaitsForTheOpeningAndTasksAreListedByWhatCanBeDone) {
   Stored().Arrow.m_Lv = 1;
   Start();
+  Wait(1.5);
+  EXPECT_FALSE(IsShown("m_SevenActivityBtn"));
+  Activity().IsOpen = true;
   for (int day = 1; day < 3; ++day) {
     Wait(1.5);
-    EXPECT_FALSE(IsShown("m_SevenActivityBtn"));
     Restart(kDaySeconds);
   }
-  Activity().IsOpen = true;
   OpenForm();
   const auto ids = [] {
     std::vector<int> listed;

@@ -1,5 +1,7 @@
 #include "game/foundation/procedures/procedure_game.h"
 
+#include <utility>
+
 #include "engine/time/time.h"
 #include "framework/data_nodes/data_node_component.h"
 #include "game/foundation/loading/loading.h"
@@ -58,13 +60,14 @@ void ReportStart() {
   std::string levels;
   for (const SportEnum sport : kAllSports)
     levels += (levels.empty() ? "" : ",") + std::to_string(settings.GetSportSetting(sport)->m_Lv);
+  const SportEnum last_built = built.empty() ? SportEnum::Arrow : built.back();
   AdsMgr::Instance()->TAEventPropertie("gt_init_info",
                                        {{"birth_lev", std::to_string(settings.Common.RebronLv - 1)},
                                         {"coin_left", ToUString(settings.Common.goldcoin)},
                                         {"diamond_left", std::to_string(settings.Common.diamond)},
                                         {"door_lev", std::to_string(settings.GateGroup.openedGates.size())},
                                         {"locker_lev", std::to_string(settings.Locker.m_Lv)},
-                                        {"last_gym_name", std::string(SportName(built.back()))},
+                                        {"last_gym_name", std::string(SportName(last_built))},
                                         {"gym_lev", levels}});
 }
 
@@ -139,7 +142,9 @@ void ProcedureGame::OnUpdate(float elapseSeconds, float) {
 void ProcedureGame::Tick() {
   GameEntry::SportTeamMatchMgr().RefreshSchedule();
   AskForRatingWhenDue();
-  GameEntry::SettingMgr().SevenActivity.CountLogin();
+  if (GameEntry::SettingMgr().SevenActivity.IsOpen) GameEntry::SettingMgr().SevenActivity.CountLogin();
+  if (std::exchange(GameEntry::CustomerMgr().NeedShowSantaClaus, false))
+    GameEntry::CustomerMgr().SantaClausBorn();
 }
 
 void ProcedureGame::AskForRatingWhenDue() {

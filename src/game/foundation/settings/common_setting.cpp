@@ -110,6 +110,10 @@ void CommonSetting::InitDefaultSetting() {
   lastGameTime = TimeUtility::Current();
 }
 
-bool CommonSetting::IsValid() const { return RebronLv >= 1 && goldcoin >= 0 && diamond >= 0; }
+bool CommonSetting::IsValid() const {
+  const auto is_of_a_sport = [](const SportForeverSetting& record) { return IsSport(record.sportEnum); };
+  return RebronLv >= 1 && goldcoin >= 0 && diamond >= 0 &&
+         std::ranges::all_of(SportForeverSettings, is_of_a_sport);
+}
 
 }  // namespace fh

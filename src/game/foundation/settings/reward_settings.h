@@ -58,7 +58,7 @@ struct SevenActivitySetting : SettingObject<SevenActivitySetting> {
   void OpenIfReached(int arrow_lv) { IsOpen = IsOpen || arrow_lv >= kOpeningArrowLv; }
   // Makes today the first day unless there is one.
   void MarkFirstDay();
-  // Counts today as a day of play, once, also before the activity opens.
+  // Counts today as a day of play, once. The play loop and the form count only while the activity is open.
   void CountLogin();
 
   bool CheckTaskIsFinished(int taskId) const;

@@ -12,7 +12,8 @@ bool SportGroupSetting::IsOpened(SportEnum sport) const { return Contains(m_Open
 void SportGroupSetting::Describe(Fields& fields) { FIELD(m_OpenedSports); }
 
 bool SportGroupSetting::IsValid() const {
-  return !m_OpenedSports.empty() && std::ranges::all_of(m_OpenedSports, IsSport);
+  return !m_OpenedSports.empty() && std::ranges::all_of(m_OpenedSports, IsSport) &&
+         !HasRepeats(m_OpenedSports);
 }
 
 void SportBaseSetting::Describe(Fields& fields) {

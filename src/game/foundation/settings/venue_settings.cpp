@@ -26,7 +26,8 @@ void GateGroupSetting::Describe(Fields& fields) { FIELD(openedGates); }
 
 bool GateGroupSetting::IsValid() const {
   const auto exists = [](const GateSetting& gate) { return gate.ID >= 1 && gate.ID <= kGateCount; };
-  return !openedGates.empty() && std::ranges::all_of(openedGates, exists);
+  return !openedGates.empty() && std::ranges::all_of(openedGates, exists) &&
+         !HasRepeats(openedGates, &GateSetting::ID);
 }
 
 void LockerSetting::Describe(Fields& fields) { FIELD(m_Lv); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 
 namespace fh {
@@ -16,6 +17,18 @@ template <class List, class Member, class Key>
 auto* FindBy(List& list, Member member, const Key& key) {
   const auto found = std::ranges::find(list, key, member);
   return found == std::end(list) ? nullptr : &*found;
+}
+
+// Whether two elements, or two of their members, are equal: `HasRepeats(gates, &GateSetting::ID)`.
+template <class List, class Projection = std::identity>
+bool HasRepeats(const List& list, Projection projection = {}) {
+  for (auto item = std::begin(list); item != std::end(list); ++item) {
+    const auto is_repeat = [&](const auto& other) {
+      return std::invoke(projection, other) == std::invoke(projection, *item);
+    };
+    if (std::find_if(std::next(item), std::end(list), is_repeat) != std::end(list)) return true;
+  }
+  return false;
 }
 
 // For an index that comes from a table, and may lie outside the list.

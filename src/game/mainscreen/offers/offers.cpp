@@ -56,6 +56,7 @@ bool GrantGoldStatue(Vec3 from) {
 
 bool GrantFestivalGift(Vec3 from) {
   if (!Take(Common().HasSantaClaus)) return false;
+  GameEntry::CustomerMgr().NeedShowSantaClaus = false;
   PlayBackgroundMusic();
   Common().AddDiamond(kFestivalDiamonds, from);
   TellMainScreen(&HUDForm::HideSantaClausBtn);

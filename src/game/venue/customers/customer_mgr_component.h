@@ -54,6 +54,8 @@ class CustomerMgrComponent : public FrameworkComponent {
   std::optional<int> SantaClausEntity;
   std::optional<int> TarvoStarEntity;
   std::optional<int> BodybuildingStarEntity;
+  // Asks the play loop to bring Santa Claus at its next tick.
+  bool NeedShowSantaClaus = false;
 
  private:
   void UpdatePasser();
