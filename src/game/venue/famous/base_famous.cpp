@@ -31,17 +31,20 @@ void BaseFamous::SetFamousPosition() {
   if (Sport()) PlaceAt(Sport()->FamousRestPoints().at(0)->Position());
 }
 
+const DRFamous* BaseFamous::Row() const { return Table<DRFamous>().GetDataRow(SportNumber(SportEnum())); }
+
 void BaseFamous::FamousGoToRest() {
+  // Without her row or her sport she stays where she stands, idle.
+  if (Row() == nullptr || !Sport()) return;
   _restTime = Time::Now();
   famousState = FamousState::WalkRandom;
   RestartRest();
 }
 
 void BaseFamous::RestartRest() {
-  const DRFamous* row = Table<DRFamous>().GetDataRow(SportNumber(SportEnum()));
-  if (row == nullptr || !Sport()) return;
+  if (Row() == nullptr || !Sport()) return;
   restCoroutine.Stop();
-  restCoroutine = StartRoutine(FamousRest(Sport(), row->RestTime));
+  restCoroutine = StartRoutine(FamousRest(Sport(), Row()->RestTime));
 }
 
 Routine BaseFamous::FamousRest(Ref<BaseSport> sport, int rest_seconds) {

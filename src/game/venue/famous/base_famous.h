@@ -7,6 +7,7 @@
 namespace fh {
 
 class BaseSport;
+struct DRFamous;
 
 enum class FamousState { None, WalkRandom, WaterDispenser, Sport };
 
@@ -24,6 +25,7 @@ class BaseFamous : public Customer {
 
  private:
   Ref<BaseSport> Sport() const;
+  const DRFamous* Row() const;
   void RestartRest();
   Routine FamousRest(Ref<BaseSport> sport, int rest_seconds);
 
