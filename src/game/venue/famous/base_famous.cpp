@@ -34,7 +34,7 @@ void BaseFamous::SetFamousPosition() {
 const DRFamous* BaseFamous::Row() const { return Table<DRFamous>().GetDataRow(SportNumber(SportEnum())); }
 
 void BaseFamous::FamousGoToRest() {
-  // Without her row or her sport she stays where she stands, idle.
+  // Without a row or a built sport the athlete stays where they stand, idle.
   if (Row() == nullptr || !Sport()) return;
   _restTime = Time::Now();
   famousState = FamousState::WalkRandom;
@@ -47,14 +47,18 @@ void BaseFamous::RestartRest() {
   restCoroutine = StartRoutine(FamousRest(Sport(), Row()->RestTime));
 }
 
+bool BaseFamous::FamousGoToDoSport() {
+  if (!Sport() || !Sport()->GoToByFamous(this)) return false;
+  std::exchange(restCoroutine, {}).Stop();
+  famousState = FamousState::Sport;
+  return true;
+}
+
 Routine BaseFamous::FamousRest(Ref<BaseSport> sport, int rest_seconds) {
   const auto back_from_water = [this](Ref<Customer>) { RestartRest(); };
   for (;;) {
     if (Time::Now() - _restTime >= rest_seconds) {
-      if (sport->GoToByFamous(this)) {
-        famousState = FamousState::Sport;
-        co_return;
-      }
+      if (FamousGoToDoSport()) co_return;
       co_await Seconds(kNoPlaceSeconds);
     }
     if (famousState == FamousState::WaterDispenser || !Random::Chance(kThirstPercent)) {

@@ -18,6 +18,8 @@ class BaseFamous : public Customer {
   // On the sport's first rest point, when the sport is built.
   void SetFamousPosition();
   void FamousGoToRest();
+  // True when the sport has a place free; the athlete then walks there and plays.
+  bool FamousGoToDoSport();
   FamousState State() const { return famousState; }
   Object& ShowEffect() const { return *showEffect; }
 
