@@ -427,8 +427,9 @@ TEST_F(VisitorTest, SantasShowGoesRoundHisTricksAndATapSkipsToTheNext) {
   Tap("SantaClausShow/OnClickSantaClaus");
   EXPECT_EQ(santa.CurrentState(), "Leisure3");
   EXPECT_TRUE(WaitUntil([&] { return santa.CurrentState() == "idle"; }, 1.3));
-  Tap("SantaClausShow/OnClickClose");
+  Back();
   Wait(1);
+  EXPECT_FALSE(IsFormOpen("SantaClausShow"));
   EXPECT_EQ(CameraActionMgr::Instance()->CanInputCount(), 0);
 }
 
