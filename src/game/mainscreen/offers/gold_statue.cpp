@@ -18,9 +18,10 @@ constexpr double kEndSeconds = 1;
 
 }  // namespace
 
-Pooled<GoldStatueEventArgs> GoldStatueEventArgs::Create(bool needRefresh) {
+Pooled<GoldStatueEventArgs> GoldStatueEventArgs::Create(bool needRefresh, bool needFocus) {
   auto args = ReferencePool::Acquire<GoldStatueEventArgs>();
   args->NeedRefresh = needRefresh;
+  args->NeedFocus = needFocus;
   return args;
 }
 
@@ -43,13 +44,13 @@ void GoldStatue::OnGoldStatue(const GoldStatueEventArgs& args) {
   _active = EventSystemComponent::Instance()->Active();
   EventSystemComponent::Instance()->SetActive(false);
   is_showing_ = true;
-  StartTimer("DelayShow", kPauseSeconds, [this] { DelayShow(); });
+  RestartTimer("DelayShow", kPauseSeconds, [this] { DelayShow(); });
 }
 
 void GoldStatue::DelayShow() {
   CameraActionMgr::Instance()->FocusCameraOnTarget(showObj->Position());
-  StartTimer("OnShow", kAppearSeconds, [this] { Refresh(); });
-  StartTimer("OnShowEnd", kEndSeconds, [this] { OnShowEnd(); });
+  RestartTimer("OnShow", kAppearSeconds, [this] { Refresh(); });
+  RestartTimer("OnShowEnd", kEndSeconds, [this] { OnShowEnd(); });
 }
 
 void GoldStatue::OnShowEnd() {

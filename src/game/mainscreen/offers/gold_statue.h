@@ -10,8 +10,10 @@ namespace fh {
 
 struct GoldStatueEventArgs : GameEventArgs {
   bool NeedRefresh = false;
+  // The camera goes to the statue whether or not this is set.
+  bool NeedFocus = false;
 
-  static Pooled<GoldStatueEventArgs> Create(bool needRefresh);
+  static Pooled<GoldStatueEventArgs> Create(bool needRefresh, bool needFocus);
 };
 
 class GoldStatue final : public Singleton<GoldStatue> {

@@ -82,7 +82,7 @@ void SpecialDiscountForm::OnClose() {
   ShowCameraBehind(*this);
   if (const auto statue = GoldStatue::Instance(); statue && _needShowStatue) {
     statue->HideShowObj();
-    GameEntry::Event().Fire(GoldStatueEventArgs::Create(true));
+    GameEntry::Event().Fire(GoldStatueEventArgs::Create(true, true));
   }
   UGuiForm::OnClose();
 }

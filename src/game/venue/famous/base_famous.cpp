@@ -31,27 +31,34 @@ void BaseFamous::SetFamousPosition() {
   if (Sport()) PlaceAt(Sport()->FamousRestPoints().at(0)->Position());
 }
 
+const DRFamous* BaseFamous::Row() const { return Table<DRFamous>().GetDataRow(SportNumber(SportEnum())); }
+
 void BaseFamous::FamousGoToRest() {
+  // Without a row or a built sport the athlete stays where they stand, idle.
+  if (Row() == nullptr || !Sport()) return;
   _restTime = Time::Now();
   famousState = FamousState::WalkRandom;
   RestartRest();
 }
 
 void BaseFamous::RestartRest() {
-  const DRFamous* row = Table<DRFamous>().GetDataRow(SportNumber(SportEnum()));
-  if (row == nullptr || !Sport()) return;
+  if (Row() == nullptr || !Sport()) return;
   restCoroutine.Stop();
-  restCoroutine = StartRoutine(FamousRest(Sport(), row->RestTime));
+  restCoroutine = StartRoutine(FamousRest(Sport(), Row()->RestTime));
+}
+
+bool BaseFamous::FamousGoToDoSport() {
+  if (!Sport() || !Sport()->GoToByFamous(this)) return false;
+  std::exchange(restCoroutine, {}).Stop();
+  famousState = FamousState::Sport;
+  return true;
 }
 
 Routine BaseFamous::FamousRest(Ref<BaseSport> sport, int rest_seconds) {
   const auto back_from_water = [this](Ref<Customer>) { RestartRest(); };
   for (;;) {
     if (Time::Now() - _restTime >= rest_seconds) {
-      if (sport->GoToByFamous(this)) {
-        famousState = FamousState::Sport;
-        co_return;
-      }
+      if (FamousGoToDoSport()) co_return;
       co_await Seconds(kNoPlaceSeconds);
     }
     if (famousState == FamousState::WaterDispenser || !Random::Chance(kThirstPercent)) {

@@ -7,6 +7,7 @@
 namespace fh {
 
 class BaseSport;
+struct DRFamous;
 
 enum class FamousState { None, WalkRandom, WaterDispenser, Sport };
 
@@ -17,6 +18,8 @@ class BaseFamous : public Customer {
   // On the sport's first rest point, when the sport is built.
   void SetFamousPosition();
   void FamousGoToRest();
+  // True when the sport has a place free; the athlete then walks there and plays.
+  bool FamousGoToDoSport();
   FamousState State() const { return famousState; }
   Object& ShowEffect() const { return *showEffect; }
 
@@ -24,6 +27,7 @@ class BaseFamous : public Customer {
 
  private:
   Ref<BaseSport> Sport() const;
+  const DRFamous* Row() const;
   void RestartRest();
   Routine FamousRest(Ref<BaseSport> sport, int rest_seconds);
 

@@ -33,6 +33,7 @@ void BaseSpectator::Describe(Fields& fields) {
   FIELD(animator);
   OPTIONAL_FIELD(awardObj);
   OPTIONAL_FIELD(cashObj);
+  OPTIONAL_FIELD(diamondObj);
   OPTIONAL_FIELD(clickEventer);
   FIELD(actionType);
 }
@@ -53,14 +54,22 @@ void BaseSpectator::OnDisable() {
 
 void BaseSpectator::StateSit() {
   CancelTimer(kSitTimer);
+  _stage = SpectatorStage::Sit;
   animator->CrossFade(actionType == SpectatorActionType::Stand ? "stand" : Either("sit1", "sit2"),
                       kCrossFadeSeconds);
   if (awardObj) awardObj->SetActive(false);
 }
 
-void BaseSpectator::ShowPopCash() {
+void BaseSpectator::StateAwardNew() {
+  _stage = SpectatorStage::Award;
   animator->CrossFade(Either("cheer1", "cheer2"), kCrossFadeSeconds);
   awardObj->SetActive(true);
+  if (cashObj) cashObj->SetActive(true);
+  if (diamondObj) diamondObj->SetActive(false);
+}
+
+void BaseSpectator::ShowPopCash() {
+  StateAwardNew();
   RestartTimer(kSitTimer, GameEntry::DataTableMgr().DRAudience().PresenceTime, [this] { StateSit(); });
 }
 

@@ -24,6 +24,8 @@ class SpectatorClickEventer final : public BaseClickEventer {
 enum class SpectatorActionType { Sit, Stand };
 constexpr auto NamesOf(SpectatorActionType) { return std::to_array<std::string_view>({"sit", "stand"}); }
 
+enum class SpectatorStage { Sit, Cheer, Award };
+
 class BaseSpectator : public Component {
  public:
   // Those that are enabled.
@@ -33,7 +35,10 @@ class BaseSpectator : public Component {
 
   // Until it is tapped, or its time is up.
   void ShowPopCash();
-  bool IsAwardShown() const { return awardObj && awardObj->IsActiveSelf(); }
+  // Its cash, that a tap takes.
+  bool IsAwardShown() const {
+    return _stage == SpectatorStage::Award && awardObj && awardObj->IsActiveSelf();
+  }
 
   void Describe(Fields& fields) override;
   void OnCreate() override;
@@ -43,12 +48,15 @@ class BaseSpectator : public Component {
  private:
   void OnClick();
   void StateSit();
+  void StateAwardNew();
 
   Ref<Animator> animator;
   Ref<Object> awardObj;
   Ref<Object> cashObj;
+  Ref<Object> diamondObj;
   Ref<SpectatorClickEventer> clickEventer;
   SpectatorActionType actionType = SpectatorActionType::Sit;
+  SpectatorStage _stage = SpectatorStage::Sit;
 };
 
 class CommonSpectator final : public BaseSpectator {
