@@ -68,11 +68,15 @@ TEST_F(StartFailure, NoGraphics) {
 }
 
 TEST_F(StartFailure, NoDisplay) {
-  setup.environment = {{"SDL_VIDEODRIVER", std::nullopt},
-                       {"DISPLAY", std::nullopt},
-                       {"WAYLAND_DISPLAY", std::nullopt},
-                       {"XDG_RUNTIME_DIR", scratch.Path()}};
-  ExpectRefusal({}, "display");
+  // An empty driver is no choice of one either.
+  for (const std::optional<std::string>& driver :
+       {std::optional<std::string>(), std::optional<std::string>("")}) {
+    setup.environment = {{"SDL_VIDEODRIVER", driver},
+                         {"DISPLAY", std::nullopt},
+                         {"WAYLAND_DISPLAY", std::nullopt},
+                         {"XDG_RUNTIME_DIR", scratch.Path()}};
+    ExpectRefusal({}, "display");
+  }
 }
 
 TEST_F(StartFailure, AProfileInUse) {

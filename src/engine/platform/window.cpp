@@ -56,7 +56,8 @@ void Window::Open(const WindowOptions& options) {
   // Left to choose, SDL falls back on a driver that shows nothing, and the game would play unseen.
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   const bool is_unseen = driver == "offscreen" || driver == "dummy";
-  if (is_unseen && !options.offscreen && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (is_unseen && !options.offscreen && (asked == nullptr || *asked == '\0')) {
     throw WindowError("There is no display to open a window on");
   }
 
