@@ -52,6 +52,8 @@ TEST_F(StartFailure, ABrokenTemplate) {
   fs::create_directories(scratch / "GameMain/Scenes");
   std::ofstream(scratch / "GameMain/Scenes/Loading.lua")
       << R"(return { { name = "Sign", components = { { "Neon" } } } })";
+  // The sound device is opened by then, and a machine without one must not bury the line in ALSA's own.
+  setup.environment["SDL_AUDIODRIVER"] = "alsa";
   ExpectRefusal({"--assets", scratch.Path()}, "Scenes/Loading.lua");
 }
 
