@@ -70,13 +70,15 @@ TEST_F(StartFailure, NoGraphics) {
 }
 
 TEST_F(StartFailure, NoDisplay) {
-  // An empty driver is no choice of one either.
-  for (const std::optional<std::string>& driver :
-       {std::optional<std::string>(), std::optional<std::string>("")}) {
+  using Setting = std::optional<std::string>;
+  // An empty driver is no choice of one either, and a missing runtime folder must not add a line of its own.
+  const std::pair<Setting, Setting> cases[] = {
+      {std::nullopt, scratch.Path()}, {"", scratch.Path()}, {std::nullopt, std::nullopt}};
+  for (const auto& [driver, runtime_folder] : cases) {
     setup.environment = {{"SDL_VIDEODRIVER", driver},
                          {"DISPLAY", std::nullopt},
                          {"WAYLAND_DISPLAY", std::nullopt},
-                         {"XDG_RUNTIME_DIR", scratch.Path()}};
+                         {"XDG_RUNTIME_DIR", runtime_folder}};
     ExpectRefusal({}, "display");
   }
 }
