@@ -52,6 +52,8 @@ TEST_F(StartFailure, ABrokenTemplate) {
   fs::create_directories(scratch / "GameMain/Scenes");
   std::ofstream(scratch / "GameMain/Scenes/Loading.lua")
       << R"(return { { name = "Sign", components = { { "Neon" } } } })";
+  // The sound device is opened by then, and a machine without one must not bury the line in ALSA's own.
+  setup.environment["SDL_AUDIODRIVER"] = "alsa";
   ExpectRefusal({"--assets", scratch.Path()}, "Scenes/Loading.lua");
 }
 
@@ -68,11 +70,17 @@ TEST_F(StartFailure, NoGraphics) {
 }
 
 TEST_F(StartFailure, NoDisplay) {
-  setup.environment = {{"SDL_VIDEODRIVER", std::nullopt},
-                       {"DISPLAY", std::nullopt},
-                       {"WAYLAND_DISPLAY", std::nullopt},
-                       {"XDG_RUNTIME_DIR", scratch.Path()}};
-  ExpectRefusal({}, "display");
+  using Setting = std::optional<std::string>;
+  // An empty driver is no choice of one either, and a missing runtime folder must not add a line of its own.
+  const std::pair<Setting, Setting> cases[] = {
+      {std::nullopt, scratch.Path()}, {"", scratch.Path()}, {std::nullopt, std::nullopt}};
+  for (const auto& [driver, runtime_folder] : cases) {
+    setup.environment = {{"SDL_VIDEODRIVER", driver},
+                         {"DISPLAY", std::nullopt},
+                         {"WAYLAND_DISPLAY", std::nullopt},
+                         {"XDG_RUNTIME_DIR", runtime_folder}};
+    ExpectRefusal({}, "display");
+  }
 }
 
 TEST_F(StartFailure, AProfileInUse) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -19,9 +20,23 @@ constexpr int kStreamedTrack = kDecodedTracks;
 constexpr std::uintmax_t kLargestDecodedFile = 256 * 1024;
 constexpr int kForever = -1;
 
+// Without a sound card, ALSA writes a page of its own errors while SDL looks for a device, and the game's
+// one line about what really went wrong would be lost in it. Having no device is silence, not an error.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void SilenceAlsa() {
+  using Handler = decltype(&IgnoreAlsaError);
+  static void* const alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+  if (alsa == nullptr) return;
+  if (auto* set_handler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+    set_handler(IgnoreAlsaError);
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<Mixer> Mixer::Open() {
+  SilenceAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
   // The assets' own format, so that a loop's seam never passes through a resampler.
   if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) {

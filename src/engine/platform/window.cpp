@@ -2,7 +2,11 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
+
+#include <cstdarg>
+#include <cstdio>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -25,6 +29,23 @@ void KeepFreedMemory() {
 #endif
 }
 
+// While SDL looks for a display, libwayland writes a line of its own about why there is none, beside the
+// game's one. Its later messages go to standard error as they always would.
+bool is_looking_for_a_display = false;
+
+void WriteWaylandMessage(const char* format, va_list arguments) {
+  if (!is_looking_for_a_display) std::vfprintf(stderr, format, arguments);
+}
+
+void TakeWaylandMessages() {
+  static void* const wayland = dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_GLOBAL);
+  if (wayland == nullptr) return;
+  using Writer = decltype(&WriteWaylandMessage);
+  if (auto* set_writer = reinterpret_cast<void (*)(Writer)>(dlsym(wayland, "wl_log_set_handler_client"))) {
+    set_writer(WriteWaylandMessage);
+  }
+}
+
 [[noreturn]] void Fail(std::string_view what) {
   throw WindowError(fmt::format("{} ({})", what, SDL_GetError()));
 }
@@ -34,7 +55,10 @@ void KeepFreedMemory() {
 Window::Window(const WindowOptions& options) {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, options.offscreen ? "offscreen" : nullptr,
                           options.offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
+  if (!options.offscreen) TakeWaylandMessages();
+  is_looking_for_a_display = true;
   const bool has_video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  is_looking_for_a_display = false;
   if (options.offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   if (!has_video) Fail("There is no display to open a window on");
   try {
@@ -56,7 +80,8 @@ void Window::Open(const WindowOptions& options) {
   // Left to choose, SDL falls back on a driver that shows nothing, and the game would play unseen.
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   const bool is_unseen = driver == "offscreen" || driver == "dummy";
-  if (is_unseen && !options.offscreen && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (is_unseen && !options.offscreen && (asked == nullptr || *asked == '\0')) {
     throw WindowError("There is no display to open a window on");
   }
 
