@@ -1,4 +1,6 @@
 // The rings of boxing and the pistes of fencing.
+#include <map>
+
 #include "engine/animation/animator.h"
 #include "game/sports/duels/duel_sport.h"
 #include "game/sports/sports_test.h"
@@ -52,6 +54,26 @@ TEST_P(Duels, OnlyAPlayerWithoutAPartnerGetsASubstituteAndOnlyForTheBout) {
     EXPECT_EQ(WithSubstitute(), Numbers{}) << players;
     ASSERT_TRUE(WaitUntil([] { return !Hall().IsSporting(); }));
   }
+}
+
+TEST_P(Duels, ThePlayersComeOutBesideThePlacesTheyFoughtFrom) {
+  constexpr int kPlayers = 5;
+  Build(GetParam(), kPlayers);
+  std::vector<Ref<Customer>> players;
+  for (int count = 0; count < kPlayers; ++count) players.push_back(Send(GetParam()));
+  ASSERT_TRUE(WaitUntil([] { return Hall().SportStage() == BaseMultiSport::MultiSportStage::Sporting; }, 90));
+
+  std::map<const Customer*, Vec3> exits;
+  for (const Ref<Customer>& player : players) {
+    for (const Ref<BaseSportPoint>& place : Hall().SportPoints()) {
+      if (HorizontalDistance(player->Position(), place->CustomerPosition()) < 0.2f)
+        exits[player.Get()] = place.As<DuelSportPoint>()->ExitCustomerPoint();
+    }
+  }
+  ASSERT_EQ(exits.size(), kPlayers);
+  Step(2);
+  for (const Ref<Customer>& player : players)
+    EXPECT_LT(HorizontalDistance(player->Position(), exits[player.Get()]), 0.01f);
 }
 
 TEST_P(Duels, ASubstituteKeepsInStepWhenTheHallIsRebuiltDuringItsBout) {

@@ -91,6 +91,23 @@ TEST_F(Basketball, TheBallHasTheSkinOfTheStage) {
   EXPECT_NE(skin(), first);
 }
 
+// With nobody queuing after the game, the pause before the next one never ends.
+TEST_F(Basketball, TheSignCountsEachPhaseDownInTenthsAndRestsAtZero) {
+  StartWithQueue(1, 1);
+  const auto phase = [] { return TextOf("BasketballSport/timeText/dText"); };
+  const auto seconds = [] { return TextOf("BasketballSport/timeText/text"); };
+  ASSERT_TRUE(WaitUntil([&] { return phase() == "Playing"; }, 60));
+  const float game = Court().SportTime();
+  EXPECT_EQ(seconds(), fmt::format("{:.1f}", game));
+  Wait(game / 2);
+  EXPECT_NEAR(std::stof(seconds()), game / 2, 0.15);
+
+  ASSERT_TRUE(WaitUntil([&] { return phase() == "Next game"; }, game));
+  EXPECT_EQ(seconds(), fmt::format("{:.1f}", Court().WaitingTime()));
+  Wait(Court().WaitingTime() + 1);
+  EXPECT_EQ(seconds(), "0.0");
+}
+
 TEST_F(Basketball, TheRobotDoesItsRoundAfterAGameAndIsHomeForTheNext) {
   Stored().Basketball.m_Lv = 150;
   StartWithQueue(1, 2);

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/animation/animator.h"
+#include "game/foundation/tables/asset_rows.h"
 #include "game/sports/sports_test.h"
 #include "game/sports/swimming/swimming_sport.h"
 
@@ -67,6 +68,19 @@ TEST_F(Swimming, NoBoardBouncesOnceItsPlaceIsCleared) {
   Step(2);
   EXPECT_EQ(DiveSeconds(), -1);
   EXPECT_EQ(FirstBoard().CurrentState(), "Empty");
+}
+
+TEST_F(Swimming, ABoardStaysStillUnderASwimmerWhoseFigureCannotBeShown) {
+  StartQuiet();
+  errors.Expect("NoSuchDiver");
+  Build(kPool, 1);
+  Edit(Table<DREntity>().GetDataRow(Table<DRSwimmingAnimations>().GetDataRow(1)->EntityId)).AssetName =
+      "NoSuchDiver";
+  Send(kPool);
+  ASSERT_TRUE(WaitUntil([] { return IsShown("WaitingCircle"); }));
+  EXPECT_EQ(DiveSeconds(), -1);
+  EXPECT_EQ(FirstBoard().CurrentState(), "Empty");
+  EXPECT_GT(NextPayment(kPool), 0);
 }
 
 using Golf = SportsTest;

@@ -117,6 +117,7 @@ void AdministrationMarketingPanel::OnClickUpgradeButton() {
 }
 
 void AdministrationMarketingPanel::OnClickActivityBtn(MarketingEnum activity) {
+  if (Marketing().GetActivityEnum() != MarketingEnum::None) return;
   PlaySound(SoundId::Click);
   curMarketingEnum = activity;
   UpdateAvtivityButtons();

@@ -26,7 +26,7 @@ float SwimmingSportPoint::GetAnimationedTime() const {
 
 void SwimmingSportPoint::Clear() {
   BaseSingleSportPoint::Clear();
-  if (_animationStartTime) EndPlay();
+  EndPlay();
 }
 
 std::optional<int> SwimmingSportPoint::ShowFigure(HumanEnum look) const {
@@ -37,13 +37,17 @@ std::optional<int> SwimmingSportPoint::ShowFigure(HumanEnum look) const {
                                                               row->AnimationName, look));
 }
 
+// A board bounces only under a diver, so not for a customer whose figure could not be shown.
 std::optional<int> SwimmingSportPoint::BeginPlay(Object* figure, float time) {
-  _animationStartTime = Time::Now();
-  TellBoard();
+  if (figure != nullptr) {
+    _animationStartTime = Time::Now();
+    TellBoard();
+  }
   return ShowCircleFollowing(figure, time);
 }
 
 void SwimmingSportPoint::EndPlay() {
+  if (!_animationStartTime) return;
   _animationStartTime.reset();
   TellBoard();
 }
