@@ -17,6 +17,8 @@
 #include "game/progression/rebirth/rebron_mgr_component.h"
 #include "game/sports/manager/sport_mgr_component.h"
 #include "game/venue/gates/gate_mgr_component.h"
+#include "game/venue/investor/investor_mgr_component.h"
+#include "game/venue/spectators/spectator_mgr_component.h"
 
 namespace fh {
 namespace {
@@ -87,7 +89,12 @@ TEST_F(Cards, EachBonusReachesItsFormula) {
   expect(21, more, [] { return GameEntry::OfflineMgr().GetData()->OfflineProfit; });
   expect(22, minutes, [] { return GameEntry::AdMgr().GrantSeconds(); });
   expect(23, minutes, [] { return GameEntry::AdMgr().LimitSeconds(); });
+  expect(25, more, [] { return GameEntry::SpectatorMgr().PayTap({}); });
   expect(27, more, [&] { return marketing.GetCustomerMinuteBronSpeedVolume(); });
+  // The investor's gold takes the same card, which now stands at one level.
+  const double gold = GameEntry::SettingMgr().Common.goldcoin;
+  InvestorMgrComponent::TakeOffer(gold, {});
+  EXPECT_NEAR(GameEntry::SettingMgr().Common.goldcoin / gold - 2, Card(27).RewardNum / 100.0, 1e-4);
   expect(29, more, [] { return GameEntry::RebronMgr().GetBronLvCoefficient(); });
   expect(30, more, [] { return GameEntry::GateMgr().GetMinAllVolume(); });
   expect(31, less, [&] { return marketing.GetActivityOpenPrice(static_cast<MarketingEnum>(1)); });

@@ -2,11 +2,13 @@
 
 #include "game/foundation/registry/game_entry.h"
 #include "game/foundation/settings/common_setting.h"
+#include "game/foundation/settings/second_common_setting.h"
 #include "game/foundation/settings/setting_mgr_component.h"
 #include "game/foundation/settings/sport_settings.h"
 #include "game/foundation/settings/wallet_events.h"
 #include "game/foundation/tables/data_table_mgr_component.h"
 #include "game/game_test.h"
+#include "game/progression/cards/card_mgr_component.h"
 #include "game/sports/manager/sport_mgr_component.h"
 #include "game/venue/customers/customer_mgr_component.h"
 #include "game/venue/vending/vending_mgr_component.h"
@@ -66,6 +68,26 @@ TEST_F(VendingMachines, EachFillingPaysItsMinutesOfProfitByItself) {
   const double minutes = filling / GameEntry::SportsMgr().GetSportMinuteProfit(SportEnum::Arrow);
   EXPECT_GE(minutes, content.Vendingnum[0]);
   EXPECT_LE(minutes, content.Vendingnum[1]);
+}
+
+TEST_F(VendingMachines, ItsCardRaisesEveryFilling) {
+  Stored().Arrow.m_Lv = 60;
+  Stored().SecondCommon.upgradeLv[std::to_string(CardId::VendingGold)] = 3;
+  Start();
+  constexpr float kMinutes = 0.05f;
+  const_cast<DRContent&>(GameEntry::DataTableMgr().DrContent()).Vendingnum = {kMinutes, kMinutes};
+  double total = GameEntry::SettingMgr().Common.goldcoin;
+  double filling = 0;
+  GameEntry::Event().Subscribe<GoldUpdateEventArgs>(Vending::OpenedVendings().at(0).Get(),
+                                                    [&](const auto& change) {
+                                                      if (change.m_Position) filling = change.m_Gold - total;
+                                                      total = change.m_Gold;
+                                                    });
+
+  ASSERT_TRUE(
+      WaitUntil([&] { return filling > 0; }, 2 * GameEntry::DataTableMgr().DrContent().Vendingtime[1]));
+  const double paid = filling / GameEntry::SportsMgr().GetSportMinuteProfit(SportEnum::Arrow) / kMinutes;
+  EXPECT_NEAR(paid, GameEntry::CardMgr().BonusFactor(CardId::VendingGold), 0.01);
 }
 
 }  // namespace
