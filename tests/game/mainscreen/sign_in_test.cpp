@@ -9,6 +9,7 @@
 #include "game/foundation/utilities/time_utility.h"
 #include "game/game_test.h"
 #include "game/mainscreen/signin/sign_calendar.h"
+#include "game/mainscreen/signin/sign_form.h"
 
 namespace fh {
 namespace {
@@ -78,6 +79,12 @@ TEST_F(SignIn, DayByDayItRunsThroughBothCalendarsAndBeginsAgain) {
   Kill();
   EXPECT_TRUE(Stored().Sign.IsDouble && Stored().Sign.IsBasketball);
   EXPECT_EQ(Stored().Basketball.m_SportNum, 10);
+}
+
+TEST_F(SignIn, ItsCountdownIsTheTimeToMidnightOrElseTheDaysToWait) {
+  Start();
+  EXPECT_EQ(SignForm::ConvertTime(5 * 3600 + 4 * 60 + 3.7), "05:04:03");
+  EXPECT_EQ(SignForm::ConvertTime(2.5 * TimeUtility::kDaySeconds), "In 3 days");
 }
 
 TEST_F(SignIn, OnlyAWatchedVideoDoublesAndNoClockTrickGivesASecondClaim) {

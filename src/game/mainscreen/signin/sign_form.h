@@ -21,6 +21,9 @@ class SignForm : public UGuiForm {
   void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
   void OnClose() override;
 
+  // The wait until a day can be claimed, as the calendar's cell shows it.
+  static std::string ConvertTime(double seconds);
+
  private:
   void OnClickSignSureBtn();
   void OnClickAD();
