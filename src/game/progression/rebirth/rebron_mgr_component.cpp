@@ -31,7 +31,7 @@
 namespace fh {
 namespace {
 
-// What the daily sign-in's gift keeps through every rebirth.
+// The markers of what to build next come back once the new venue has been seen.
 constexpr double kMarkerDelay = 3;
 
 CommonSetting& Common() { return GameEntry::SettingMgr().Common; }
