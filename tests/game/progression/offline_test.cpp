@@ -51,9 +51,10 @@ TEST_F(Offline, AnAbsencePaysOnceFromFiveMinutesUpToTheLimit) {
     bool has_manager;
     double paid;
   };
-  for (const auto& [away, has_manager, paid] : {Case{295, false, 0},
+  for (const auto& [away, has_manager, paid] : {Case{299, false, 0},
                                                 {300, false, 300},
                                                 {3 * kHour, false, 2 * kHour},
+                                                {12 * kHour, false, 2 * kHour},
                                                 {3 * kHour, true, 3 * kHour},
                                                 {12 * kHour, true, 10 * kHour},
                                                 {-kHour, false, 0}}) {
@@ -69,6 +70,21 @@ TEST_F(Offline, AnAbsencePaysOnceFromFiveMinutesUpToTheLimit) {
     StartAsIs();
     EXPECT_FALSE(IsShown("OfflinePanel"));
     Kill();
+  }
+}
+
+// The absence counts from the last auto-save, which here is the moment of leaving.
+TEST_F(Offline, MinimisingPaysLikeQuittingAndOnlyOnce) {
+  Start();
+  for (const auto& [away, paid] : {std::pair{299.0, 0.0}, {301, 301}, {-kHour, 0}, {12 * kHour, 2 * kHour}}) {
+    SCOPED_TRACE(away);
+    Wallet().lastGameTime = TimeUtility::Current();
+    Away(away);
+    if (paid > 0) {
+      EXPECT_NEAR(Collect(), paid, 2);
+    }
+    Wait(3);
+    EXPECT_FALSE(IsShown("OfflinePanel"));
   }
 }
 
