@@ -73,7 +73,6 @@ void RebronMgrComponent::Rebron(Action callback) {
   ClearAllEntites();
   ClearVenue();
   RefreshAsset([this, callback] {
-    StartTimer("ResetMarkers", kMarkerDelay, [] { GameEntry::PlusMgr().ResetMarkers(); });
     Navigation::Rebuild(this, [this, callback] {
       BringVenueToLife();
       IsReborning = false;
@@ -115,7 +114,16 @@ void RebronMgrComponent::ClearVenue() {
 void RebronMgrComponent::RefreshAsset(Action callback) {
   const auto counter =
       MultiAsyncCallback::Create(static_cast<int>(VenueArt::Parts().size()), std::move(callback));
-  for (const VenueArt::Part part : VenueArt::Parts()) part(counter);
+  for (const VenueArt::Part part : VenueArt::Parts()) {
+    if (part != &VenueArt::ShowSports) {
+      part(counter);
+      continue;
+    }
+    part([this, counter] {
+      StartTimer("ResetMarkers", kMarkerDelay, [] { GameEntry::PlusMgr().ResetMarkers(); });
+      counter();
+    });
+  }
 }
 
 void RebronMgrComponent::BringVenueToLife() {
