@@ -88,6 +88,16 @@ TEST_F(Offline, MinimisingPaysLikeQuittingAndOnlyOnce) {
   }
 }
 
+TEST_F(Offline, AnAbsenceWhileTheFormIsOpenIsAddedToIt) {
+  Stored();  // which counts the absence from now
+  *options.clock += kHour / 2;
+  Start();
+  ASSERT_TRUE(WaitForForm("OfflinePanel"));
+  Away(kHour / 2);
+  EXPECT_THAT(TextOf("OfflinePanel/m_LastTimeText"), testing::StartsWith("1h"));
+  EXPECT_NEAR(Collect(), kHour, 2);
+}
+
 TEST_F(Offline, DoublingLastsForOneOpeningAndTheBackKeyCollects) {
   Stored().Common.diamond = 20;
   Start();
