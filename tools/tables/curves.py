@@ -26,7 +26,7 @@ REBIRTHS = [
     Rebirth(7e20, 25,    400),
     Rebirth(3e26, 120,   450),
     Rebirth(1e32, 600,   500),
-    Rebirth(2e37, 3000,  550),
+    Rebirth(3.5e37, 3000,  550),
     Rebirth(5e42, 15000, 600),
 ]
 

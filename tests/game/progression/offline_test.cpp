@@ -51,9 +51,10 @@ TEST_F(Offline, AnAbsencePaysOnceFromFiveMinutesUpToTheLimit) {
     bool has_manager;
     double paid;
   };
-  for (const auto& [away, has_manager, paid] : {Case{295, false, 0},
+  for (const auto& [away, has_manager, paid] : {Case{299, false, 0},
                                                 {300, false, 300},
                                                 {3 * kHour, false, 2 * kHour},
+                                                {12 * kHour, false, 2 * kHour},
                                                 {3 * kHour, true, 3 * kHour},
                                                 {12 * kHour, true, 10 * kHour},
                                                 {-kHour, false, 0}}) {
@@ -70,6 +71,31 @@ TEST_F(Offline, AnAbsencePaysOnceFromFiveMinutesUpToTheLimit) {
     EXPECT_FALSE(IsShown("OfflinePanel"));
     Kill();
   }
+}
+
+// The absence counts from the last auto-save, which here is the moment of leaving.
+TEST_F(Offline, MinimisingPaysLikeQuittingAndOnlyOnce) {
+  Start();
+  for (const auto& [away, paid] : {std::pair{299.0, 0.0}, {301, 301}, {-kHour, 0}, {12 * kHour, 2 * kHour}}) {
+    SCOPED_TRACE(away);
+    Wallet().lastGameTime = TimeUtility::Current();
+    Away(away);
+    if (paid > 0) {
+      EXPECT_NEAR(Collect(), paid, 2);
+    }
+    Wait(3);
+    EXPECT_FALSE(IsShown("OfflinePanel"));
+  }
+}
+
+TEST_F(Offline, AnAbsenceWhileTheFormIsOpenIsAddedToIt) {
+  Stored();  // which counts the absence from now
+  *options.clock += kHour / 2;
+  Start();
+  ASSERT_TRUE(WaitForForm("OfflinePanel"));
+  Away(kHour / 2);
+  EXPECT_THAT(TextOf("OfflinePanel/m_LastTimeText"), testing::StartsWith("1h"));
+  EXPECT_NEAR(Collect(), kHour, 2);
 }
 
 TEST_F(Offline, DoublingLastsForOneOpeningAndTheBackKeyCollects) {

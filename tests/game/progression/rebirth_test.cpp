@@ -1,6 +1,8 @@
 #include "engine/ui/controls/button.h"
 #include "game/foundation/settings/reward_settings.h"
 #include "game/foundation/settings/sport_settings.h"
+#include "game/foundation/settings/venue_settings.h"
+#include "game/foundation/tables/asset_rows.h"
 #include "game/foundation/tables/data_table_extension.h"
 #include "game/foundation/tables/data_table_mgr_component.h"
 #include "game/foundation/utilities/time_utility.h"
@@ -55,6 +57,8 @@ class Rebirths : public RoadTest {
       saved.m_Value += 100;
     }
     Settings().Marketing.m_Lv = 60;
+    Settings().Marketing.m_Activity = MarketingEnum::Radio;
+    Settings().Marketing.m_ActivityStartTime = TimeUtility::Current();
     Settings().Locker.m_Lv = 20;
     Settings().GateGroup.openedGates.front().lv = 20;
     Gold() = GateMgr().GetUnlockPrice(2);
@@ -70,6 +74,8 @@ class Rebirths : public RoadTest {
     EXPECT_NEAR(Settings().Common.lastGameTime, TimeUtility::Current(), 1);
     EXPECT_THAT(Settings().SportGroup.m_OpenedSports, ElementsAre(SportEnum::Arrow));
     EXPECT_EQ(Settings().Marketing.m_Lv, 1);
+    EXPECT_EQ(Settings().Marketing.m_Activity, MarketingEnum::None);
+    EXPECT_EQ(Settings().Marketing.m_ActivityStartTime, 0);
     EXPECT_EQ(Settings().Locker.m_Lv, 1);
     EXPECT_EQ(GateMgr().GetOpenedNum(), 1);
     EXPECT_EQ(GateMgr().GetLv(1), 1);
@@ -84,6 +90,7 @@ TEST_F(Rebirths, SixInARowResetTheVenueKeepTheRestAndLeaveOneThatEarns) {
   Stored().Common.diamond = 77;
   Stored().ArrowCoach.m_ProfitImproveLv = 3;
   Stored().Common.IsSHowFiveStar = true;
+  Stored().Common.offlineVip = true;
   Start();
   GameEntry::CardMgr().SetUpgrade(CardId::RebirthMultiple);
   const int card_lv = GameEntry::CardMgr().GetLevel(CardId::RebirthMultiple);
@@ -104,6 +111,7 @@ TEST_F(Rebirths, SixInARowResetTheVenueKeepTheRestAndLeaveOneThatEarns) {
     EXPECT_EQ(Lv(), lv);
     ExpectFirstRunVenue();
     EXPECT_EQ(Settings().Common.diamond, 77);
+    EXPECT_TRUE(Settings().Common.offlineVip);
     EXPECT_EQ(Settings().ArrowCoach.m_ProfitImproveLv, 3);
     EXPECT_EQ(Settings().Arrow.m_Value, 100 * (lv - 1));
     EXPECT_EQ(GameEntry::CardMgr().GetLevel(CardId::RebirthMultiple), card_lv);
@@ -204,6 +212,18 @@ TEST_F(Rebirths, ArtThatWasStillLoadingNeitherCallsBackNorHoldsItUp) {
   EXPECT_TRUE(WaitUntil([&] { return is_done; }, 1));
   EXPECT_FALSE(is_stale_called);
   EXPECT_FALSE(LockerMgr().IsLockersAllFull());
+}
+
+TEST_F(Rebirths, ArtThatFailsToLoadCountsAsReported) {
+  Start();
+  const int terrain = Table<DRRebronData>().GetDataRow(2)->EntityId;
+  const_cast<DREntity&>(*Table<DREntity>().GetDataRow(terrain)).AssetName = "NoSuchTerrain";
+  errors.Expect("NoSuchTerrain");
+  bool is_done = false;
+  Settings().Common.RebronLv = 2;
+  GameEntry::RebronMgr().Rebron([&] { is_done = true; });
+  EXPECT_TRUE(WaitUntil([&] { return is_done; }, 1));
+  EXPECT_FALSE(GameEntry::RebronMgr().IsReborning);
 }
 
 }  // namespace

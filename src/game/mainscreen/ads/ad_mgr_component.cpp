@@ -124,15 +124,15 @@ void ADMgrComponent::InitInterTime() {
 }
 
 void ADMgrComponent::ShowInter() {
-  const std::string refusal = InterRefusal();
-  if (refusal.empty()) {
+  const std::optional<std::string> refusal = InterRefusal();
+  if (!refusal) {
     AdsMgr::Instance()->ShowInter();
-  } else if (IsLog) {
-    Log::Debug("{}", refusal);
+  } else if (IsLog && !refusal->empty()) {
+    Log::Debug("{}", *refusal);
   }
 }
 
-std::string ADMgrComponent::InterRefusal() {
+std::optional<std::string> ADMgrComponent::InterRefusal() {
   const auto& settings = GameEntry::SettingMgr();
   if (!isInit) return "Inter:  not init !";
   if (Saved().IsRemovedAD) return "Inter: remove ad!";
@@ -141,9 +141,11 @@ std::string ADMgrComponent::InterRefusal() {
   canShowInter = canShowInter || TimeUtility::Current() - loginTime >= kInterDelaySeconds;
   if (!canShowInter) return "Inter: time limit can not show!";
   if (GameEntry::GuideMgr().IsGuiding) return "Inter: noshow, is in guide!";
-  if (const int count = CountFormsInUse(); count > 0) return fmt::format("Inter: current ui count:{}", count);
+  const int count = CountFormsInUse();
+  if (IsLog) Log::Debug("Inter: current ui count:{}", count);
+  if (count > 0) return "";
   if (!AdsMgr::Instance()->IsInterLoaded()) return "Inter: inter not loaded!";
-  return "";
+  return std::nullopt;
 }
 
 }  // namespace fh

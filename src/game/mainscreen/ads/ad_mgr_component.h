@@ -2,6 +2,7 @@
 // double income that videos buy.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "framework/framework_component.h"
@@ -42,8 +43,8 @@ class ADMgrComponent : public FrameworkComponent {
   void ShowInter();
 
  private:
-  // Why not, for the log; empty when one may show.
-  std::string InterRefusal();
+  // None when one may show; else why not, for the log, or empty once the log has had the count of forms.
+  std::optional<std::string> InterRefusal();
 
   bool IsLog = false;  // logs why an interstitial is not shown
   double loginTime = 0;

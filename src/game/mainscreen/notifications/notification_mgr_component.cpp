@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/log.h"
 #include "engine/host/notifications.h"
 #include "engine/time/time.h"
 #include "game/foundation/localization/localization_mgr_component.h"
@@ -36,8 +37,11 @@ void ScheduleDaily() {
 }
 
 void ScheduleNextCup() {
+  Log::Debug("Sport Match 1");
   auto& teams = GameEntry::SettingMgr().SportTeamGroup;
-  if (teams.Teams.empty() || teams.UnlockDay <= 0 || TimeUtility::GetCurrentDays() < teams.UnlockDay) return;
+  if (teams.Teams.empty()) return;
+  Log::Debug("Sport Match 2");
+  if (teams.UnlockDay <= 0 || TimeUtility::GetCurrentDays() < teams.UnlockDay) return;
   const SportTeamSetting* team =
       teams.MatchType <= 0 ? &teams.Teams.front() : teams.GetNextTeamSetting(teams.MatchType);
   if (team == nullptr) return;
@@ -48,7 +52,9 @@ void ScheduleNextCup() {
   if (delivery <= Time::WallClock()) delivery += kDay;
 
   const auto& texts = GameEntry::LocalizationMgr();
-  Notifications::Schedule({texts.GetString("PushMessageMatch", texts.GetSportName(sport)), delivery, kDay});
+  std::string body = texts.GetString("PushMessageMatch", texts.GetSportName(sport));
+  Log::Debug("{}", body);
+  Notifications::Schedule({std::move(body), delivery, kDay});
 }
 
 }  // namespace

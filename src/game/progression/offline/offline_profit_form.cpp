@@ -81,6 +81,12 @@ void OfflineProfitForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
   m_DiamondBtn->SetInteractable(Common().diamond >= kDoublingDiamonds);
 }
 
+// The absence still counts from the same moment, since nothing moves it on while this is open.
+void OfflineProfitForm::OnAppFocus(bool has_focus) {
+  UGuiForm::OnAppFocus(has_focus);
+  if (has_focus && Available()) Refresh();
+}
+
 void OfflineProfitForm::Refresh() {
   if (const auto data = GameEntry::OfflineMgr().GetData()) {
     UpdateForm(*data);

@@ -1,5 +1,5 @@
 // Offers what the venue earned while the player was away. However it is closed, by a button or the back key,
-// it pays that once: doubled if a video or diamonds paid for that.
+// it pays that once: doubled if a video or diamonds paid for that. Time spent away while it is open is added.
 #pragma once
 
 #include "game/presentation/forms/ugui_form.h"
@@ -18,6 +18,7 @@ class OfflineProfitForm : public UGuiForm {
   void OnClose() override;
   void OnReveal() override;
   void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+  void OnAppFocus(bool has_focus) override;
   void CloseForm(bool showAudio) override;
 
  private:

@@ -56,6 +56,7 @@ void StartRebirth(RebirthButton button) {
 void BuyRebirth(RebirthButton button) {
   PlaySound(SoundId::Click);
   if (!GameEntry::RebronMgr().PayForNextLevel()) return;
+  PlaySound(SoundId::Click);
   if (Rebirths() <= std::ssize(kAttributionTokens))
     AdsMgr::Instance()->VXEventAdjust(kAttributionTokens[Rebirths() - 1]);
   EventSystemComponent::Instance()->SetActive(false);

@@ -31,7 +31,7 @@
 namespace fh {
 namespace {
 
-// What the daily sign-in's gift keeps through every rebirth.
+// The markers of what to build next come back once the new venue has been seen.
 constexpr double kMarkerDelay = 3;
 
 CommonSetting& Common() { return GameEntry::SettingMgr().Common; }
@@ -73,7 +73,6 @@ void RebronMgrComponent::Rebron(Action callback) {
   ClearAllEntites();
   ClearVenue();
   RefreshAsset([this, callback] {
-    StartTimer("ResetMarkers", kMarkerDelay, [] { GameEntry::PlusMgr().ResetMarkers(); });
     Navigation::Rebuild(this, [this, callback] {
       BringVenueToLife();
       IsReborning = false;
@@ -115,7 +114,16 @@ void RebronMgrComponent::ClearVenue() {
 void RebronMgrComponent::RefreshAsset(Action callback) {
   const auto counter =
       MultiAsyncCallback::Create(static_cast<int>(VenueArt::Parts().size()), std::move(callback));
-  for (const VenueArt::Part part : VenueArt::Parts()) part(counter);
+  for (const VenueArt::Part part : VenueArt::Parts()) {
+    if (part != &VenueArt::ShowSports) {
+      part(counter);
+      continue;
+    }
+    part([this, counter] {
+      StartTimer("ResetMarkers", kMarkerDelay, [] { GameEntry::PlusMgr().ResetMarkers(); });
+      counter();
+    });
+  }
 }
 
 void RebronMgrComponent::BringVenueToLife() {

@@ -11,10 +11,12 @@
 
 namespace fh::VenueArt {
 
+void ShowSports(Action done) { GameEntry::SportsMgr().UpdateAll(std::move(done)); }
+
 std::span<const Part> Parts() {
   static constexpr Part kParts[] = {
       [](Action done) { GameEntry::LockerMgr().UpdateAll(std::move(done)); },
-      [](Action done) { GameEntry::SportsMgr().UpdateAll(std::move(done)); },
+      &ShowSports,
       [](Action done) { TerrainArtMgr::Instance()->UpdateArt(std::move(done)); },
       [](Action done) { GateArtMgr::Instance()->UpdateArt(std::move(done)); },
       [](Action done) { AdministrationArtMgr::Instance()->UpdateArt(std::move(done)); },

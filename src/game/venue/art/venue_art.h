@@ -12,6 +12,8 @@ using Part = void (*)(Action done);
 
 // Lockers, sports, terrain, gates, office and vending machines. None needs another to have loaded.
 std::span<const Part> Parts();
+// The sports among them.
+void ShowSports(Action done);
 // What the facilities are still loading no longer calls back. The sports drop theirs when they are cleared.
 void DropPendingUpdates();
 
