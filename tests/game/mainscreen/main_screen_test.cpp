@@ -1,4 +1,9 @@
+#include <set>
+
+#include "engine/audio/audio.h"
+#include "engine/host/links.h"
 #include "engine/ui/controls/button.h"
+#include "framework/forms/ui_component.h"
 #include "game/foundation/registry/game_entry.h"
 #include "game/foundation/settings/common_setting.h"
 #include "game/foundation/settings/day_setting.h"
@@ -10,6 +15,7 @@
 #include "game/foundation/tables/data_table_extension.h"
 #include "game/foundation/tables/data_table_mgr_component.h"
 #include "game/foundation/tables/progression_rows.h"
+#include "game/foundation/utilities/asset_utility.h"
 #include "game/foundation/utilities/i_time.h"
 #include "game/foundation/utilities/time_utility.h"
 #include "game/foundation/utilities/unit_utils.h"
@@ -61,6 +67,37 @@ TEST_F(MainScreen, NoButtonAnswersWhileAFormIsLoading) {
   HUDForm::Instance()->OnClickInvestorButton();
   EXPECT_TRUE(Shows("m_InvestorBtn"));
   EXPECT_THAT(AnalyticsEvents("gt_ad_funnel"), testing::Contains(R"({"ad_pos_refresh":"Investor"})"));
+}
+
+// Santa's offer, the spectators and the main task are the buttons that need no form of their own.
+TEST_F(MainScreen, WhileAFormIsLoadingEveryOtherButtonStaysSilentAndOpensNothing) {
+  Start();
+  Links::Set("promotion", "https://example.com/more");
+  Wait(1);
+  for (Button* button : RequireActive("HUDPanel").GetAllInChildren<Button>())
+    button->GetObject().SetActive(true);
+  const std::string click = AssetUtility::GetSoundAsset("Click");
+  const auto is_clicking = [&] { return std::ranges::count(Audio::PlayingAssets(), click) > 0; };
+  ASSERT_TRUE(WaitUntil([&] { return !is_clicking(); }, 5));
+
+  const int loading = OpenUIForm(UIFormId::Setting).value();
+  const std::set<std::string> exempt = {"m_SantaClausBtnObj", "m_SpectatorBtnObj", "m_MainTaskNode"};
+  std::vector<std::string> pressed;
+  for (Button* button : RequireActive("HUDPanel").GetAllInChildren<Button>()) {
+    if (exempt.contains(button->GetObject().Name())) continue;
+    button->OnPointerClick({});
+    pressed.push_back(button->GetObject().Name());
+  }
+  EXPECT_THAT(pressed,
+              testing::IsSupersetOf({"OnClickShopBtn", "m_GateTipBtn", "m_Yundongyuan", "m_SportMatchBtn",
+                                     "m_MatchBtn", "m_InvestorBtn", "m_Marrowfield"}));
+  EXPECT_FALSE(is_clicking());
+  EXPECT_THAT(HostCalls(Links::kOpenMethod), testing::IsEmpty());
+  Wait(1);
+  std::vector<int> opened;
+  for (const Ref<UIForm>& form : GameEntry::UI().GetAllLoadedUIForms()) opened.push_back(form->SerialId());
+  EXPECT_THAT(opened, testing::Contains(loading));
+  EXPECT_EQ(std::ranges::max(opened), loading) << "no form was opened after it";
 }
 
 TEST_F(MainScreen, TheDockLightsUpWhatTheGoldCanBuy) {

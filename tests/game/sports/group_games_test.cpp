@@ -1,7 +1,11 @@
 #include <limits>
 
 #include "engine/drawing/renderer.h"
+#include "framework/entities/entity_component.h"
 #include "framework/events/event_component.h"
+#include "game/presentation/entities/entity_extension.h"
+#include "game/sports/figures/multi_sport_animation.h"
+#include "game/sports/figures/sport_animation_human.h"
 #include "game/sports/group/base_multi_sport.h"
 #include "game/sports/sport_events.h"
 #include "game/sports/sports_test.h"
@@ -131,6 +135,32 @@ TEST_F(Basketball, ACustomerGoesToTheUnplayedSportWithTheMostRoomAndToTheFirstOf
   EXPECT_EQ(Sports().GetLineUpMinSport(*customer)->SportEnum(), SportEnum::Arrow);
   customer->SportedEnums.push_back(SportEnum::Arrow);
   EXPECT_FALSE(Sports().GetLineUpMinSport(*customer));
+}
+
+TEST_F(Basketball, AShowIsHiddenUntilItPlaysAndThenGivesEachFigureItsPlayersLook) {
+  StartWithBasketball(5);
+  const std::vector<HumanEnum> looks = {HumanEnum::BlackWoman, HumanEnum::WhiteMan, HumanEnum::WhiteWoman,
+                                        HumanEnum::BlackMan, HumanEnum::BlackWoman};
+  const std::optional<int> id = EntityExtension::ShowEntity<MultiSportAnimationsEntityLogic>(
+      Tables().GetSportAnimations(kBasketball, 5)->EntityId,
+      MultiSportAnimationsEntityLogicData::Create(looks, -1));
+  ASSERT_TRUE(WaitUntil([&] { return GameEntry::Entity().HasEntity(*id); }));
+  Entity& entity = *GameEntry::Entity().GetEntity(*id);
+  auto& logic = *entity.LogicAs<MultiSportAnimationsEntityLogic>();
+  Step(2);
+  EXPECT_FALSE(logic.Visible());
+
+  logic.SetVisible(true);
+  logic.Play();
+  const auto& figures = entity.GetObject().Require<SportAnimationsEntity>().animationHumans;
+  ASSERT_GE(std::ssize(figures), std::ssize(looks));
+  for (std::size_t i = 0; i < looks.size(); ++i) {
+    const auto bodies = figures[i]->Bodies();
+    for (int look = 0; look < std::ssize(bodies); ++look) {
+      EXPECT_EQ(bodies[look]->GetObject().IsActiveSelf(), look == static_cast<int>(looks[i])) << i;
+    }
+  }
+  GameEntry::Entity().HideEntity(*id);
 }
 
 }  // namespace

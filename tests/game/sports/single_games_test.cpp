@@ -1,3 +1,7 @@
+#include <map>
+
+#include "engine/animation/animator.h"
+#include "engine/drawing/renderer.h"
 #include "engine/time/time.h"
 #include "framework/entities/entity_component.h"
 #include "framework/events/event_component.h"
@@ -5,7 +9,10 @@
 #include "game/foundation/settings/goal_settings.h"
 #include "game/foundation/tables/asset_rows.h"
 #include "game/foundation/tables/content_row.h"
+#include "game/presentation/entities/entity_extension.h"
 #include "game/presentation/entities/entity_id.h"
+#include "game/sports/figures/single_sport_animation.h"
+#include "game/sports/figures/sport_animation_human.h"
 #include "game/sports/sport_events.h"
 #include "game/sports/sports_test.h"
 #include "game/venue/famous/base_famous.h"
@@ -119,6 +126,51 @@ TEST_F(Archery, WhoeverFindsTheDispenserGoneIsAngryButGoesOn) {
     Step(2);
     const std::vector<Ref<Entity>> shown = GameEntry::Entity().GetAllLoadedEntities();
     EXPECT_EQ(shown.back()->GetObject().Name(), is_there ? "SmallEffect" : "AngryEffect");
+  }
+}
+
+// The figures come from the entity pool, so each show must undo what the last one did to it.
+TEST_F(Archery, AFigureAppearsOnlyToPlayInItsPlayersLookAndWearsEachOutfitAlike) {
+  StartQuiet();
+  const std::string shot = Tables().GetDRSingleSportStage(kArrow)->PropAnimations.at(0);
+  std::map<int, int> worn;
+  int outfits = 0;
+  for (int show = 0; show < 60; ++show) {
+    const HumanEnum look = show % 2 == 0 ? HumanEnum::WhiteMan : HumanEnum::BlackWoman;
+    const std::optional<int> id = EntityExtension::ShowEntity<SingleSportAnimationEntityLogic>(
+        EntityId::ArrowAnimation, SingleSportAnimationsEntityLogicData::Create({}, kNoRotation, shot, look));
+    ASSERT_TRUE(WaitUntil([&] { return GameEntry::Entity().HasEntity(*id); }));
+    Entity& entity = *GameEntry::Entity().GetEntity(*id);
+    auto& logic = *entity.LogicAs<SingleSportAnimationEntityLogic>();
+    auto& figure = *entity.GetObject().GetInChildren<SportAnimationHuman>();
+    outfits = figure.GetSportHumanTypeCount();
+    ++worn[figure.clothType];
+    Step();
+    EXPECT_FALSE(logic.Visible());
+
+    const auto bodies = figure.Bodies();
+    SportAnimationSex& body = *bodies.at(static_cast<int>(look));
+    const Vec3 home = body.GetObject().LocalPosition();
+    body.GetObject().SetLocalPosition(home + kUp);
+    logic.Play();
+    EXPECT_TRUE(logic.Visible());
+    for (const Ref<SportAnimationSex>& other : bodies)
+      EXPECT_EQ(other->GetObject().IsActiveSelf(), other == &body);
+    EXPECT_EQ(body.GetObject().LocalPosition(), home);
+    EXPECT_EQ(body.GetObject().Require<Renderer>().SharedMaterial(),
+              figure.GetSportMaterials(look).at(figure.clothType - 1));
+    EXPECT_EQ(body.GetAnimator().CurrentState(), shot);
+
+    figure.Play(HumanEnum::Famous);
+    EXPECT_TRUE(body.GetObject().IsActiveSelf()) << "a famous athlete changes nothing";
+    GameEntry::Entity().HideEntity(*id);
+    Step();
+  }
+  ASSERT_GT(outfits, 1);
+  EXPECT_EQ(std::ssize(worn), outfits);
+  for (const auto& [cloth, shows] : worn) {
+    EXPECT_TRUE(cloth >= 1 && cloth <= outfits) << cloth;
+    EXPECT_GT(shows, 60 / outfits / 2) << cloth;
   }
 }
 

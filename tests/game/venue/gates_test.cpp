@@ -1,4 +1,6 @@
 #include "engine/time/time.h"
+#include "engine/ui/image.h"
+#include "game/foundation/localization/localization_mgr_component.h"
 #include "game/foundation/settings/sport_settings.h"
 #include "game/foundation/tables/data_table_extension.h"
 #include "game/foundation/tables/venue_rows.h"
@@ -157,6 +159,32 @@ TEST_F(Gates, AButtonFollowsTheWalletAndSellsNothingAtTheLastLevel) {
   EXPECT_EQ(GateMgr().GetLv(1), Table<DRGateData>().MaxIdDataRow()->Id);
   EXPECT_TRUE(IsShown("GatePanel/m_BtnText/m_DisableText"));
   EXPECT_FALSE(GateMgr().Upgrade(1));
+}
+
+TEST_F(Gates, WithEveryGateInstalledTheFormOffersSixUpgradesAndALongLineLooksBusyWithinASecond) {
+  Stored().GateGroup.openedGates = {{.ID = 1}, {.ID = 2}, {.ID = 3}, {.ID = 4}, {.ID = 5}, {.ID = 6}};
+  StartQuiet();
+  Visit("Gates(Clone)", "GatePanel");
+  const std::string upgrade = GameEntry::LocalizationMgr().GetString("Upgrade");
+  for (int row = 1; row <= kGateCount; ++row) {
+    const std::string nth = fmt::format("[{}]", row);
+    EXPECT_EQ(TextOf("GatePanel/m_IndexText" + nth), std::to_string(row));
+    EXPECT_EQ(TextOf("GatePanel/m_BtnTypeText" + nth), upgrade) << row;
+  }
+  EXPECT_FALSE(IsShown("GatePanel/m_IndexText[7]"));
+
+  const auto sprite = [](int row) -> const Sprite& {
+    return RequireActive(fmt::format("GatePanel/m_WaitImg[{}]", row)).Require<Image>().GetSprite();
+  };
+  ASSERT_TRUE(sprite(1) == sprite(2));
+  for (int i = 0; i < GateMgrComponent::kBusyWaitNum - 1; ++i) Waiting(1);
+  Wait(1.1);
+  EXPECT_EQ(TextOf("GatePanel/m_WaiteNumText"), std::to_string(GateMgrComponent::kBusyWaitNum - 1));
+  EXPECT_TRUE(sprite(1) == sprite(2)) << "three are no crowd";
+  Waiting(1);
+  Wait(1.1);
+  EXPECT_EQ(TextOf("GatePanel/m_WaiteNumText"), std::to_string(GateMgrComponent::kBusyWaitNum));
+  EXPECT_FALSE(sprite(1) == sprite(2));
 }
 
 }  // namespace

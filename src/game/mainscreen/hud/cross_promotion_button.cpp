@@ -2,6 +2,7 @@
 
 #include "engine/host/links.h"
 #include "engine/preferences/preferences.h"
+#include "framework/forms/ui_component.h"
 #include "game/foundation/registry/game_entry.h"
 #include "game/foundation/tables/data_table_mgr_component.h"
 #include "game/foundation/utilities/i_time.h"
@@ -34,7 +35,9 @@ void CrossPromotionButton::OnScreenOpen() {
   RestartTimer("Hide", seconds, [this] { m_Marrowfield->SetActive(false); });
 }
 
+// Like every button of the main screen, it waits for a form that is still loading.
 void CrossPromotionButton::OnClickMarrowfield() {
+  if (GameEntry::UI().IsAnyUIFormLoading()) return;
   Links::Open(kLink);
   Preferences::SetInt(kTapsKey, Preferences::GetInt(kTapsKey) + 1);
   m_Marrowfield->SetActive(HasTapsLeft());

@@ -13,7 +13,7 @@ void SportAnimationSex::Describe(Fields& fields) {
   FIELD(shadowHeight);
 }
 
-void SportAnimationSex::OnCreate() {
+void SportAnimationSex::RecordHome() {
   home_position_ = GetObject().LocalPosition();
   home_rotation_ = GetObject().LocalRotation();
 }
@@ -40,6 +40,10 @@ void SportAnimationHuman::Describe(Fields& fields) {
   FIELD(womanBlackAnimation);
   FIELD(animationName);
   FIELD(clothType);
+}
+
+void SportAnimationHuman::OnCreate() {
+  for (const Ref<SportAnimationSex>& body : Bodies()) body->RecordHome();
 }
 
 const MaterialList& SportAnimationHuman::GetSportMaterials(HumanEnum humanEnum) const {

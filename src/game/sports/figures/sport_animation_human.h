@@ -16,11 +16,12 @@ class Renderer;
 // One body. Its shadow, if it has a pivot to follow, stays flat on the floor below that.
 class SportAnimationSex final : public Component {
  public:
+  // Its figure calls this when it is made, since a body may still be inactive, and so not created, then.
+  void RecordHome();
   void Play(std::shared_ptr<Material> outfit, const std::string& animation);
   Animator& GetAnimator() const { return *_animator; }
 
   void Describe(Fields& fields) override;
-  void OnCreate() override;
   void OnEnable() override { LateUpdate(); }
   void LateUpdate() override;
 
@@ -50,6 +51,7 @@ class SportAnimationHuman final : public Component {
   }
 
   void Describe(Fields& fields) override;
+  void OnCreate() override;
 
   std::string animationName;
   // Which outfit, from 1.
