@@ -159,6 +159,18 @@ TEST_F(RealGame, SavesAndEndsCleanlyOnEitherSignal) {
   }
 }
 
+TEST_F(RealGame, ClicksInItsWindowTakeANewPlayerThroughTheFirstStepOfTheTutorial) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  EXPECT_THAT(ReadFile(profile / "host.jsonl"), testing::Not(testing::HasSubstr(R"(["guide",)")));
+  // The coach speaks in a bubble at the bottom: a first click finishes her sentence, a second her step.
+  EXPECT_TRUE(Eventually([&] {
+    Do({"mousemove", "--window", "%1", "120", "240", "click", "1", "sleep", "0.5"});
+    return ReadFile(profile / "host.jsonl").find(R"(["guide",)") != std::string::npos;
+  }));
+  game->Signal(SIGTERM);
+  EXPECT_EQ(game->ExitCode(), 0);
+}
+
 TEST_F(RealGame, UsesNoProcessorWhileMinimisedAndStillHearsASignal) {
   ASSERT_NO_FATAL_FAILURE(Start());
   Do({"windowunmap", "--sync", "%1"});

@@ -101,7 +101,7 @@ local main_task = ui.row(ui.pressable { bind = "m_MainTaskNode", on = "BtnTaskPa
     ui.stack { ui.icon { "gold", bind = "goldIcon", size = 50 }, ui.icon { "diamond", bind = "diamondIcon", size = 50 } },
     ui.number { bind = "rewardText", size = 24 },
   },
-  hud.finger { bind = "finger", anchor = "top-left", offset = { 170, -18 } },
+  hud.finger { bind = "finger", anchor = "top-left", offset = { 64, -18 } },
 })
 
 local double_income = ui.column(ui.pressable { bind = "m_ADBtn", on = "OnClickADDouble", width = 156, height = 112,
