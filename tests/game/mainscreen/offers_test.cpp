@@ -72,7 +72,8 @@ TEST_F(OfferForms, TheManagerLengthensThePaidAbsence) {
   Open("OnClickManagerBtn", "OfflineVipPanel");
   Tap("OfflineVipPanel/m_PurchaseBtn");
   EXPECT_FALSE(IsEnabled("OfflineVipPanel/m_PurchaseBtn"));
-  EXPECT_EQ(HostCalls("VXEventAdjust").size(), 1u);
+  ASSERT_EQ(HostCalls("VXEventAdjust").size(), 1u);
+  EXPECT_EQ(HostCalls("VXEventAdjust")[0].args.at(0), "DORVGuideFinish");
   Tap("OfflineVipPanel/m_CloseBtn");
   ExpectToLast([] { EXPECT_TRUE(Saved().Common.offlineVip); });
   Away(TimeUtility::kDaySeconds);

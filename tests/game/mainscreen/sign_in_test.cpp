@@ -74,7 +74,9 @@ TEST_F(SignIn, DayByDayItRunsThroughBothCalendarsAndBeginsAgain) {
     }
     MoveClock(1);
   }
-  EXPECT_EQ(HostCalls("VXEventAdjust").size(), 4u);
+  std::vector<std::string> tokens;
+  for (const HostCall& call : HostCalls("VXEventAdjust")) tokens.push_back(call.args.at(0));
+  EXPECT_THAT(tokens, testing::ElementsAre("ba8kit", "fo5tiv", "nu3bax", "ze2mop"));
   EXPECT_EQ(AnalyticsEvents("gt_signin").back(), R"({"signin_time":"57"})");
   Kill();
   EXPECT_TRUE(Stored().Sign.IsDouble && Stored().Sign.IsBasketball);
