@@ -93,8 +93,8 @@ TEST_P(TutorialOnDevice, TappingWhereTheHandPointsFinishesAllNine) {
   EXPECT_TRUE(GameEntry::AdMgr().IsDoubleAdTime());
   EXPECT_TRUE(IsShown("ArrowSport/tipObj"));
   EXPECT_THAT(HostCalls("VXEventAdjust"),
-              testing::Contains(
-                  testing::Field(&HostCall::args, testing::ElementsAre("vu4heg", "", "", "", testing::_))));
+              testing::Contains(testing::Field(
+                  &HostCall::args, testing::ElementsAre("vu4heg", "", "", "", "tutorial_finished"))));
 
   // Gold that would come by waiting.
   while (std::ssize(Saved().Guide.FinishedIds) < kGuides) {
