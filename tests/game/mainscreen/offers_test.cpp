@@ -143,6 +143,12 @@ TEST_F(OfferForms, TheStarterPackPopsUpCountsDownAcrossRestartsAndCanBeTakenLate
   ASSERT_TRUE(WaitForForm("ChuangYe"));
   ExpectNoScreenProblems();
   EXPECT_THAT(TextOf("ChuangYe/m_reward1"), HasSubstr(" 20% "));
+  Tap("ChuangYe/BtnClose");
+  ASSERT_TRUE(WaitForForm("Sign"));
+  Tap("Sign/OnClickClose");
+  Wait(0.5);
+  Tap("HUDPanel/m_ChuangYeObj");
+  ASSERT_TRUE(WaitForForm("ChuangYe")) << "again from its button";
   Restart(47 * TimeUtility::kHourSeconds);
   ASSERT_TRUE(WaitForForm("OfflinePanel"));
   Wait(2);
