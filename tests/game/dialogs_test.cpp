@@ -55,6 +55,50 @@ class Dialogs : public GameTest {
   }
 };
 
+class DialogRoutes;
+
+// How a player comes to each of the small forms that the other tests open directly.
+struct Route {
+  std::string form;
+  std::function<void(DialogRoutes&)> take;
+};
+
+void PrintTo(const Route& route, std::ostream* os) { *os << route.form; }
+
+class DialogRoutes : public Dialogs, public testing::WithParamInterface<Route> {
+ public:
+  void Press(std::string_view path) { Tap(path); }
+  void LookAndPress(std::string_view target, std::string_view form) { Visit(target, form); }
+  void PressBack() { Back(); }
+  // Reading whatever the game says meanwhile.
+  void Play(double seconds) {
+    for (double played = 0; played < seconds; played += 1) {
+      if (IsShown("Talk/OnClick")) Tap("Talk/OnClick");
+      Wait(1);
+    }
+  }
+};
+
+const Route kRoutes[] = {
+    {"Setting", [](DialogRoutes& test) { test.Press("HUDPanel/OnClickSettingBtn"); }},
+    {"Rename", [](DialogRoutes& test) { test.LookAndPress("NameBoard", "Rename"); }},
+    {"QuitForm", [](DialogRoutes& test) { test.PressBack(); }},
+    // The rating prompt waits for baseball, and five minutes more.
+    {"FiveStar", [](DialogRoutes& test) { test.Play(310); }},
+};
+
+TEST_P(DialogRoutes, OpenAsThePlayerComesToThem) {
+  options.fps = 10;
+  Stored().SportGroup.m_OpenedSports = {SportEnum::Arrow, SportEnum::Basketball, SportEnum::Baseball};
+  Start();
+  GetParam().take(*this);
+  ASSERT_TRUE(WaitForForm(GetParam().form));
+  ExpectNoScreenProblems();
+}
+
+INSTANTIATE_TEST_SUITE_P(, DialogRoutes, testing::ValuesIn(kRoutes),
+                         [](const auto& info) { return info.param.form; });
+
 TEST_F(Dialogs, AQuestionRunsOnlyTheAnswerGivenAndOnlyOnce) {
   Start();
   std::string answers;

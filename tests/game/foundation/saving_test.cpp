@@ -104,6 +104,9 @@ TEST_P(DamagedSave, StopsStartUpNamesTheKeyAndIsNotOverwritten) {
   EXPECT_TRUE(Application::IsQuitRequested());
   Quit();
   EXPECT_EQ(WholeProfile(), before);
+  EXPECT_THAT(
+      AnalyticsEvents("data_load"),
+      testing::ElementsAre(testing::HasSubstr(fmt::format(R"({{"error":"'{}' in )", GetParam().key))));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -156,6 +159,7 @@ TEST_F(Saving, AFailedSaveWritesNothingAndTheNextOneTriesAgain) {
   Settings().Golf.m_Value = 0;
   Restart();
   EXPECT_EQ(Settings().Common.diamond, 2);
+  EXPECT_THAT(AnalyticsEvents("data_save"), testing::SizeIs(2));
 }
 
 TEST_F(Saving, WithNoRoomLeftTheGameSaysSoPlaysOnAndKeepsTheLastSave) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "game/foundation/registry/game_entry.h"
@@ -151,6 +152,9 @@ TEST_F(MainTasks, TheRewardFormPaysDoubleOnlyForAWatchedVideo) {
   Wait(0.5);
   EXPECT_EQ(Wallet().diamond, expected);
   EXPECT_FALSE(IsShown("TaskReward"));
+  // The form counts its own requests on top of those that every video counts.
+  EXPECT_EQ(std::ranges::count(AnalyticsEvents("gt_ad_funnel"), R"({"ad_pos_click":"MainTaskDouble"})"), 4);
+  EXPECT_THAT(AnalyticsEvents("gt_ad_show"), testing::ElementsAre(R"({"ad_pos":"MainTaskDouble"})"));
 }
 
 TEST_F(MainTasks, AGoalReachedBehindAHiddenMainScreenIsStillAnnounced) {

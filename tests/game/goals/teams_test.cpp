@@ -248,9 +248,14 @@ TEST_P(TeamsInLanguage, NoFormHasAScreenProblem) {
   };
   ClearScreen();
   look_after("m_Yundongyuan");
-  for (const char* button :
-       {"trainBtn", "OnClickLogoBtn", "SportTeam/OnClickHonorBtn", "OnClickTeamIntroduceBtn"}) {
+  const std::pair<const char*, const char*> team_forms[] = {
+      {"trainBtn", "SportTeamTrain"},
+      {"OnClickLogoBtn", "SportTeamLogo"},
+      {"SportTeam/OnClickHonorBtn", "Honor"},
+      {"OnClickTeamIntroduceBtn", "SportTeamIntroduce"}};
+  for (const auto& [button, form] : team_forms) {
     look_after(button);
+    EXPECT_TRUE(IsShown(form)) << button;
     Back();
   }
   PlayCup();

@@ -92,6 +92,9 @@ TEST_P(TutorialOnDevice, TappingWhereTheHandPointsFinishesAllNine) {
   ASSERT_TRUE(FollowUntil([] { return Saved().Guide.IsFinished(Guides::kEndsAtArchery); }));
   EXPECT_TRUE(GameEntry::AdMgr().IsDoubleAdTime());
   EXPECT_TRUE(IsShown("ArrowSport/tipObj"));
+  EXPECT_THAT(HostCalls("VXEventAdjust"),
+              testing::Contains(testing::Field(
+                  &HostCall::args, testing::ElementsAre("vu4heg", "", "", "", "tutorial_finished"))));
 
   // Gold that would come by waiting.
   while (std::ssize(Saved().Guide.FinishedIds) < kGuides) {

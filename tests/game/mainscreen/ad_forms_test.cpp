@@ -111,6 +111,7 @@ TEST_F(RemoveAds, TheOfferIsTakenOnceAndSavedAtOnce) {
   Tap("RemoveAD/OnClickClose");
   EXPECT_FALSE(IsShown("HUDPanel/m_ADBtn"));
   ASSERT_EQ(HostCalls("VXEventAdjust").size(), 1u);
+  EXPECT_EQ(HostCalls("VXEventAdjust")[0].args.at(0), "DORVVideolow");
   Kill();
   EXPECT_TRUE(Stored().ADSetting.IsRemovedAD);
 }

@@ -100,6 +100,35 @@ TEST_F(MainScreen, WhileAFormIsLoadingEveryOtherButtonStaysSilentAndOpensNothing
   EXPECT_EQ(std::ranges::max(opened), loading) << "no form was opened after it";
 }
 
+struct OfferButton {
+  std::string button;
+  std::string placement;
+  std::string form;
+};
+
+void PrintTo(const OfferButton& offer, std::ostream* os) { *os << offer.button; }
+
+class OfferButtons : public MainScreen, public testing::WithParamInterface<OfferButton> {};
+
+// The investor walks in, the bus is due, or the venue is crowded.
+TEST_P(OfferButtons, AppearInTimeTellTheHostAndOpenTheirForm) {
+  const OfferButton& offer = GetParam();
+  options.fps = 10;
+  Start();
+  ASSERT_TRUE(WaitUntil([&] { return Shows(offer.button); }, 600));
+  EXPECT_THAT(AnalyticsEvents("gt_ad_funnel"),
+              testing::Contains(fmt::format(R"({{"ad_pos_refresh":"{}"}})", offer.placement)));
+  Tap("HUDPanel/" + offer.button);
+  EXPECT_TRUE(WaitForForm(offer.form));
+  ExpectNoScreenProblems();
+}
+
+INSTANTIATE_TEST_SUITE_P(, OfferButtons,
+                         testing::Values(OfferButton{"m_InvestorBtn", "Investor", "InvestorPanel"},
+                                         OfferButton{"m_BusBtn", "custom", "BusPanel"},
+                                         OfferButton{"m_FastExerciseBtn", "speed", "FastExercisePanel"}),
+                         [](const auto& info) { return info.param.form; });
+
 TEST_F(MainScreen, TheDockLightsUpWhatTheGoldCanBuy) {
   Start();
   EXPECT_FALSE(Shows("m_BuildShinning") || Shows("m_RebornShinning"));

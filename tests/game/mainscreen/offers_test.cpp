@@ -72,7 +72,8 @@ TEST_F(OfferForms, TheManagerLengthensThePaidAbsence) {
   Open("OnClickManagerBtn", "OfflineVipPanel");
   Tap("OfflineVipPanel/m_PurchaseBtn");
   EXPECT_FALSE(IsEnabled("OfflineVipPanel/m_PurchaseBtn"));
-  EXPECT_EQ(HostCalls("VXEventAdjust").size(), 1u);
+  ASSERT_EQ(HostCalls("VXEventAdjust").size(), 1u);
+  EXPECT_EQ(HostCalls("VXEventAdjust")[0].args.at(0), "DORVGuideFinish");
   Tap("OfflineVipPanel/m_CloseBtn");
   ExpectToLast([] { EXPECT_TRUE(Saved().Common.offlineVip); });
   Away(TimeUtility::kDaySeconds);
@@ -142,6 +143,12 @@ TEST_F(OfferForms, TheStarterPackPopsUpCountsDownAcrossRestartsAndCanBeTakenLate
   ASSERT_TRUE(WaitForForm("ChuangYe"));
   ExpectNoScreenProblems();
   EXPECT_THAT(TextOf("ChuangYe/m_reward1"), HasSubstr(" 20% "));
+  Tap("ChuangYe/BtnClose");
+  ASSERT_TRUE(WaitForForm("Sign"));
+  Tap("Sign/OnClickClose");
+  Wait(0.5);
+  Tap("HUDPanel/m_ChuangYeObj");
+  ASSERT_TRUE(WaitForForm("ChuangYe")) << "again from its button";
   Restart(47 * TimeUtility::kHourSeconds);
   ASSERT_TRUE(WaitForForm("OfflinePanel"));
   Wait(2);

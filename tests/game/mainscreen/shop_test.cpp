@@ -1,5 +1,7 @@
 #include "game/mainscreen/shop_test.h"
 
+#include <algorithm>
+
 #include "game/foundation/settings/ad_setting.h"
 #include "game/foundation/settings/reward_settings.h"
 #include "game/goals/tutorial/guide_mgr_component.h"
@@ -40,6 +42,8 @@ TEST_F(Shop, ABoxThatWasPaidForKeepsItsCardsWhenTheGameIsKilledInTheReveal) {
   Back();
   Wait(0.3);
   EXPECT_TRUE(IsShown("Shop/uiBox"));
+  EXPECT_THAT(AnalyticsEvents("gt_shop_box"), testing::ElementsAre(R"({"boxtype":"gold"})"));
+  EXPECT_THAT(AnalyticsEvents("MainBox"), testing::SizeIs(1));
   Kill();
 
   StartAsIs();
@@ -112,6 +116,7 @@ TEST_F(Shop, WoodBoxesTakeAVideoEachUpToTheDaysLimitWhichRenewsAtMidnight) {
   }
   EXPECT_EQ(TotalCardExp(), Content().Adboxlimit * WorthOf(BoxType::Wood));
   EXPECT_EQ(std::ssize(AnalyticsEvents("MainBox")), Content().Adboxlimit);
+  EXPECT_EQ(std::ranges::count(AnalyticsEvents("gt_ad_show"), R"({"boxtype":"wood"})"), Content().Adboxlimit);
   EXPECT_TRUE(IsShown("Shop/box1BtnNo"));
   EXPECT_FALSE(IsShown("Shop/box1BtnAd"));
   EXPECT_TRUE(WaitUntil([] { return IsShown("Shop/box1BtnAd"); }, 100));

@@ -74,7 +74,11 @@ TEST_F(SignIn, DayByDayItRunsThroughBothCalendarsAndBeginsAgain) {
     }
     MoveClock(1);
   }
-  EXPECT_EQ(HostCalls("VXEventAdjust").size(), 4u);
+  std::vector<std::string> tokens;
+  for (const HostCall& call : HostCalls("VXEventAdjust"))
+    tokens.push_back(call.args.at(0) + " " + call.args.at(4));
+  EXPECT_THAT(tokens, testing::ElementsAre("ba8kit signin_day2", "fo5tiv signin_day4", "nu3bax signin_day6",
+                                           "ze2mop signin_day7"));
   EXPECT_EQ(AnalyticsEvents("gt_signin").back(), R"({"signin_time":"57"})");
   Kill();
   EXPECT_TRUE(Stored().Sign.IsDouble && Stored().Sign.IsBasketball);

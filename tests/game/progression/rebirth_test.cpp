@@ -131,8 +131,10 @@ TEST_F(Rebirths, SixInARowResetTheVenueKeepTheRestAndLeaveOneThatEarns) {
   }
 
   std::vector<std::string> tokens;
-  for (const HostCall& call : HostCalls("VXEventAdjust")) tokens.push_back(call.args.front());
-  EXPECT_THAT(tokens, testing::IsSupersetOf({"mi4cor", "ry4dum", "di6vot", "h7mzra"}));
+  for (const HostCall& call : HostCalls("VXEventAdjust"))
+    tokens.push_back(call.args.front() + " " + call.args.back());
+  EXPECT_THAT(tokens, testing::IsSupersetOf({"mi4cor rebirth_level2", "ry4dum rebirth_level3",
+                                             "di6vot rebirth_level4", "h7mzra rebirth_level5"}));
   ASSERT_EQ(AnalyticsEvents("rebirth").size(), 6u);
   EXPECT_THAT(AnalyticsEvents("rebirth").front(),
               testing::AllOf(testing::StartsWith(R"({"birth_lev":"1","online_day_num":"1","money_left":)"),

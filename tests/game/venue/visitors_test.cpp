@@ -197,6 +197,10 @@ enum class Way { FailedVideo, WatchedVideo, AdsRemoved };
 struct Offer {
   UIFormId id;
   std::string form;
+  // Its placement as the host hears it: when the form opens, in the funnel, and for its video.
+  std::string shownAs;
+  std::string openedAs = shownAs;
+  std::string videoTag = shownAs;
   std::string videoButton = "m_Btn";
   std::string freeButton = "m_Btn2";
   std::function<void()> open;
@@ -213,6 +217,7 @@ double GoldFrom(GoldFlights& flights, Vec3 freeButton) { return flights.From(fre
 const Offer kOffers[] = {
     {.id = UIFormId::Spectator,
      .form = "Spectator",
+     .shownAs = "spectator",
      .open = [] { OpenUIForm(UIFormId::Spectator, SpectatorFormData::Create(SportEnum::Basketball, 7)); },
      .granted = GoldFrom,
      .isItsFormula =
@@ -224,6 +229,9 @@ const Offer kOffers[] = {
          }},
     {.id = UIFormId::InvestorPanel,
      .form = "InvestorPanel",
+     .shownAs = "investor",
+     .openedAs = "invertor",
+     .videoTag = "investor_cash",
      .open = [] { OpenUIForm(UIFormId::InvestorPanel); },
      .granted = GoldFrom,
      .isItsFormula =
@@ -236,11 +244,13 @@ const Offer kOffers[] = {
          }},
     {.id = UIFormId::BusPanel,
      .form = "BusPanel",
+     .shownAs = "custom",
      .open = [] { OpenUIForm(UIFormId::BusPanel); },
      .granted = [](GoldFlights&, Vec3) { return GameEntry::CarMgr().HasBus() ? 1.0 : 0.0; },
      .isItsFormula = [](double buses) { return buses == 1; }},
     {.id = UIFormId::FastExercisePanel,
      .form = "FastExercisePanel",
+     .shownAs = "speed",
      .videoButton = "m_AdBtn",
      .freeButton = "m_ClaimBtn",
      .open = [] { OpenUIForm(UIFormId::FastExercisePanel); },
@@ -285,6 +295,19 @@ TEST_P(Offers, PayTheirFormulaForAWatchedVideoAtOnceWithAdsRemovedAndNothingForA
   }
   EXPECT_EQ(Saved().SevenActivity.WatchADCount, way == Way::FailedVideo ? 0 : 1);
   EXPECT_EQ(HostCalls("ShowReward").size(), way == Way::AdsRemoved ? 0u : 1u);
+
+  EXPECT_THAT(AnalyticsEvents("gt_ad_enterscene"),
+              testing::ElementsAre(fmt::format(R"({{"ad_position_type":"{}"}})", offer.shownAs)));
+  std::vector<std::string> funnel{fmt::format(R"({{"ad_pos_open":"{}"}})", offer.openedAs)};
+  if (way != Way::AdsRemoved) funnel.push_back(fmt::format(R"({{"ad_pos_click":"{}"}})", offer.videoTag));
+  EXPECT_THAT(AnalyticsEvents("gt_ad_funnel"), testing::IsSupersetOf(funnel));
+  const auto video_events = [&](std::string_view format) {
+    return way == Way::AdsRemoved ? std::vector<std::string>{}
+                                  : std::vector{fmt::format(fmt::runtime(format), offer.videoTag)};
+  };
+  EXPECT_EQ(AnalyticsEvents("gt_ad_button_click"), video_events(R"({{"ad_position_type":"{}"}})"));
+  EXPECT_EQ(AnalyticsEvents("gt_ad_show"),
+            way == Way::WatchedVideo ? video_events(R"({{"ad_pos":"{}"}})") : std::vector<std::string>{});
 }
 
 std::string NameOf(const testing::TestParamInfo<std::tuple<Offer, Way>>& info) {
