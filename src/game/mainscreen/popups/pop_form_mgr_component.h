@@ -31,6 +31,8 @@ class PopFormMgrComponent : public FrameworkComponent {
   void CheckPopForms();
   // Holds the queue for a moment, as between two tutorial steps.
   void DelayCanShow();
+  // Closes the form that the queue has opened, if it is still open, for a tutorial step that is due.
+  void GiveWay();
 
  private:
   struct PopFormData {
