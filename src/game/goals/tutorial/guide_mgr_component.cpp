@@ -78,11 +78,15 @@ bool IsHeldBack() {
 // away. A dialog of the player's would stay, over its targets and out of reach, and a show that has switched
 // input off would get it switched on.
 bool ClearWayForGuide() {
-  if ((HUDForm::Instance() && !HUDForm::IsShown()) || !EventSystemComponent::Instance()->Active())
-    return false;
-  GameEntry::PopFormMgr().GiveWay();
   const UIComponent& ui = GameEntry::UI();
-  return !ui.GetUIGroup("Pop")->CurrentUIForm() && !ui.GetUIGroup("System")->CurrentUIForm();
+  if ((HUDForm::Instance() && !HUDForm::IsShown()) || !EventSystemComponent::Instance()->Active() ||
+      ui.GetUIGroup("System")->CurrentUIForm())
+    return false;
+  PopFormMgrComponent& queue = GameEntry::PopFormMgr();
+  if (const Ref<UIForm> dialog = ui.GetUIGroup("Pop")->CurrentUIForm(); dialog && !queue.HasOpened(*dialog))
+    return false;
+  queue.GiveWay();
+  return true;
 }
 
 void LeadToArchery() {

@@ -44,6 +44,8 @@ void PopFormMgrComponent::DelayCanShow() {
   RestartTimer("DelayCanShow2", kHoldSeconds, [this] { CanShow = true; });
 }
 
+bool PopFormMgrComponent::HasOpened(const UIForm& form) const { return popingFormId == form.SerialId(); }
+
 void PopFormMgrComponent::GiveWay() { TryHideUIForm(std::exchange(popingFormId, std::nullopt)); }
 
 void PopFormMgrComponent::CheckPopForms() {
