@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <set>
 
 #include "game/foundation/registry/game_entry.h"
@@ -65,6 +66,25 @@ TEST_F(MainTasks, EveryTaskPaysOnceAndTheButtonGoesWithTheLast) {
   EXPECT_EQ(AnalyticsEvents("MainTask").front(), R"({"Finished":"1"})");
   Wait(1);
   EXPECT_FALSE(IsShown("HUDPanel/m_MainTaskNode"));
+}
+
+TEST_F(MainTasks, ADoubledRewardDoesNotOverflow) {
+  Start();
+  constexpr int kLargest = std::numeric_limits<int>::max();
+  for (const int reward_type : {MainTaskMgr::kGoldReward, MainTaskMgr::kGoldReward + 1}) {
+    auto& task = const_cast<DRMainTask&>(Current());
+    task.RewardType = reward_type;
+    task.RewardNum = kLargest;
+    Wallet().goldcoin = 0;
+    Wallet().diamond = 0;
+    Report(task.NeedNum);
+    ASSERT_TRUE(Chain().Claim({}, 2));
+    if (reward_type == MainTaskMgr::kGoldReward) {
+      EXPECT_EQ(Wallet().goldcoin, 2.0 * kLargest);
+    } else {
+      EXPECT_EQ(Wallet().diamond, kLargest);
+    }
+  }
 }
 
 // The venue is what the tasks before have made it.

@@ -12,6 +12,7 @@
 #include "game/goals/tutorial/guide_mgr_component.h"
 #include "game/mainscreen/ads/ad_mgr_component.h"
 #include "game/mainscreen/hud/hud_form.h"
+#include "game/mainscreen/popups/pop_form_mgr_component.h"
 #include "game/presentation/camera/camera_action_mgr.h"
 #include "game/presentation/dialogs/dialog_data.h"
 #include "game/presentation/forms/ui_extension.h"
@@ -184,6 +185,24 @@ TEST_F(Tutorial, WaitsForADialogButClosesASheetAndTakesOnlyTheTapsThatItAsksFor)
   Wait(10);
   EXPECT_EQ(TutorialCursor(), std::pair(Guides::kClearsScreen, 0));
   EXPECT_EQ(OpenFormNames().front(), "GuidePanel");
+}
+
+// A player who follows only the hand never taps a prompt away.
+TEST_F(Tutorial, APromptThatCameByItselfGivesWayToAGuideThatIsDue) {
+  StoreDue(Guides::kLockers);
+  Stored().Common.goldcoin = 0;
+  StartAsIs();
+  bool prompt_closed = false;
+  GameEntry::PopFormMgr().PushForm(UIFormId::Talk,
+                                   TalkFormData::Create("MatchRemind", [&] { prompt_closed = true; }));
+  ASSERT_TRUE(WaitForForm("Talk"));
+  Wait(5);
+  EXPECT_TRUE(IsShown("Talk")) << "it waits for a tap while no guide is due";
+
+  Saved().Common.AddGoldCoin(kPlenty);
+  ExpectFreeAfter(Guides::kLockers);
+  EXPECT_TRUE(prompt_closed);
+  EXPECT_FALSE(WasCutShort());
 }
 
 TEST_F(Tutorial, TheFirstTapFinishesTheTypingAndTheCustomerWaitsForTheSecond) {

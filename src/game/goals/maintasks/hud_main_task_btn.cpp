@@ -19,6 +19,8 @@ constexpr int kLastTaskWithFinger = 4;
 constexpr int kArrowLvForFinger = 2;
 constexpr float kFingerRestSeconds = 20;
 constexpr float kSwapSeconds = 0.5f;
+constexpr float kPunchScale = 0.8f;
+constexpr float kPunchSeconds = 0.1f;
 
 }  // namespace
 
@@ -96,6 +98,10 @@ void HUDMainTaskBtn::BtnTaskPanel() {
   PlaySound(SoundId::Click);
   if (MainTaskMgr::Instance()->CanGetCur()) {
     OpenUIForm(UIFormId::TaskReward);
+    if (!shrinking_.IsActive())
+      Tween::Scale(*m_MainTaskNode, kPunchScale, kPunchSeconds).OnComplete([this] {
+        Tween::Scale(*m_MainTaskNode, 1, kPunchSeconds);
+      });
   } else {
     MainTaskMgr::Instance()->GetAction();
   }

@@ -74,12 +74,19 @@ bool IsHeldBack() {
          GameEntry::DataNode().GetBool(Constant::DataNode::TrueSwitchingSportVenueForGuide);
 }
 
-// A guide closes only the main screen's own group. A dialog would stay, over its targets and out of reach,
-// and a show that has switched input off would get it switched on.
-bool MayBeginGuide() {
+// A guide closes the main screen's own group, and a pop-up that came by itself, which nobody might ever tap
+// away. A dialog of the player's would stay, over its targets and out of reach, and a show that has switched
+// input off would get it switched on.
+bool ClearWayForGuide() {
   const UIComponent& ui = GameEntry::UI();
-  return (!HUDForm::Instance() || HUDForm::IsShown()) && EventSystemComponent::Instance()->Active() &&
-         !ui.GetUIGroup("Pop")->CurrentUIForm() && !ui.GetUIGroup("System")->CurrentUIForm();
+  if ((HUDForm::Instance() && !HUDForm::IsShown()) || !EventSystemComponent::Instance()->Active() ||
+      ui.GetUIGroup("System")->CurrentUIForm())
+    return false;
+  PopFormMgrComponent& queue = GameEntry::PopFormMgr();
+  if (const Ref<UIForm> dialog = ui.GetUIGroup("Pop")->CurrentUIForm(); dialog && !queue.HasOpened(*dialog))
+    return false;
+  queue.GiveWay();
+  return true;
 }
 
 void LeadToArchery() {
@@ -114,7 +121,8 @@ void GuideMgrComponent::CheckGuide() {
   const DRGuideData* guide = ChooseGuide();
   if (guide == nullptr) return;
   const int index = Cursor().GuideStepIndex;
-  if (index == 0 && !(CheckCanGuide(guide->ConditionKey, guide->ConditionValue) && MayBeginGuide())) return;
+  if (index == 0 && !(CheckCanGuide(guide->ConditionKey, guide->ConditionValue) && ClearWayForGuide()))
+    return;
   const DRGuideStepData* step = Table<DRGuideStepData>().GetDataRow(guide->GuideStepIds[index]);
   if (step == nullptr) return;
   _needForceCheck = GameEntry::UI().IsAnyUIFormLoading();

@@ -1,5 +1,7 @@
 #include "game/mainscreen/popups/pop_form_mgr_component.h"
 
+#include <utility>
+
 #include "framework/data_nodes/data_node_component.h"
 #include "framework/events/event_component.h"
 #include "framework/forms/ui_component.h"
@@ -41,6 +43,10 @@ void PopFormMgrComponent::DelayCanShow() {
   CanShow = false;
   RestartTimer("DelayCanShow2", kHoldSeconds, [this] { CanShow = true; });
 }
+
+bool PopFormMgrComponent::HasOpened(const UIForm& form) const { return popingFormId == form.SerialId(); }
+
+void PopFormMgrComponent::GiveWay() { TryHideUIForm(std::exchange(popingFormId, std::nullopt)); }
 
 void PopFormMgrComponent::CheckPopForms() {
   if (_popFormDatas.empty() && !needOfflineForm) return;

@@ -10,6 +10,7 @@
 
 namespace fh {
 
+class UIForm;
 enum class UIFormId;
 
 class PopFormMgrComponent : public FrameworkComponent {
@@ -31,6 +32,10 @@ class PopFormMgrComponent : public FrameworkComponent {
   void CheckPopForms();
   // Holds the queue for a moment, as between two tutorial steps.
   void DelayCanShow();
+  // The queue has opened that form, which is still open.
+  bool HasOpened(const UIForm& form) const;
+  // Closes the form that the queue has opened, if it is still open, for a tutorial step that is due.
+  void GiveWay();
 
  private:
   struct PopFormData {

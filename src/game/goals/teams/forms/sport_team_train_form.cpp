@@ -83,14 +83,15 @@ void SportTeamTrainForm::RefreshPage() {
 
 void SportTeamTrainForm::OnClickTrainBtn(TeamAbility ability) {
   PlaySound(SoundId::Click);
-  SportTeamSetting& team = *TeamRoster::Find(_sportType);
-  TeamTraining::BringUpToDate(team);
+  SportTeamSetting* team = TeamRoster::Find(_sportType);
+  if (team == nullptr) return CloseForm(false);
+  TeamTraining::BringUpToDate(*team);
   const auto start = [ability, sport_type = _sportType, opening = Ref<UIForm>(GetUIForm())] {
     if (!TeamTraining::Start(*TeamRoster::Find(sport_type), ability)) return;
     SportTeamForm::RefreshIfOpen();
     if (opening) opening->LogicAs<UGuiForm>()->CloseForm(false);
   };
-  if (TeamTraining::NextPrice(team) != Price::Video) return start();
+  if (TeamTraining::NextPrice(*team) != Price::Video) return start();
 
   if (GameEntry::SettingMgr().ADSetting.IsRemovedAD) GameEntry::AdMgr().CountForSevenActivity();
   // Not owned by the form: a video that was watched earns its training also once that has closed.
