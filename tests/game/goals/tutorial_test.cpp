@@ -205,6 +205,21 @@ TEST_F(Tutorial, APromptThatCameByItselfGivesWayToAGuideThatIsDue) {
   EXPECT_FALSE(WasCutShort());
 }
 
+TEST_F(Tutorial, TheMainTaskPutsItsHandAwayWhileAGuidePoints) {
+  StoreDue(Guides::kLockers);
+  Stored().Arrow.m_Lv = 5;
+  Stored().Common.goldcoin = 0;
+  StartAsIs();
+  ASSERT_TRUE(WaitUntil([] { return IsShown("HUDPanel/finger"); }, 2))
+      << "the main task points while no guide does";
+
+  Saved().Common.AddGoldCoin(kPlenty);
+  ASSERT_TRUE(WaitUntil([] { return WhereTheHandPoints().has_value(); }));
+  EXPECT_FALSE(IsShown("HUDPanel/finger"));
+  ExpectFreeAfter(Guides::kLockers);
+  EXPECT_TRUE(WaitUntil([] { return IsShown("HUDPanel/finger"); }, 25)) << "and comes back a while after it";
+}
+
 TEST_F(Tutorial, TheFirstTapFinishesTheTypingAndTheCustomerWaitsForTheSecond) {
   StartAsIs();
   ASSERT_TRUE(WaitForForm("GuidePanel"));

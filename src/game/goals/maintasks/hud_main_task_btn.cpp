@@ -56,7 +56,8 @@ void HUDMainTaskBtn::Update() {
 
 void HUDMainTaskBtn::UpdateMainTaskFinger() {
   const MainTaskMgr& tasks = *MainTaskMgr::Instance();
-  finger->SetActive(!tasks.CompeleAll() && tasks.CurrentTask() <= kLastTaskWithFinger &&
+  finger->SetActive(!GameEntry::GuideMgr().IsGuiding && !tasks.CompeleAll() &&
+                    tasks.CurrentTask() <= kLastTaskWithFinger &&
                     GameEntry::SettingMgr().Arrow.m_Lv >= kArrowLvForFinger &&
                     !HUDForm::Instance()->GetDoubleAdFingerActive());
 }
@@ -105,6 +106,10 @@ void HUDMainTaskBtn::BtnTaskPanel() {
   } else {
     MainTaskMgr::Instance()->GetAction();
   }
+  HideTaskFinger();
+}
+
+void HUDMainTaskBtn::HideTaskFinger() {
   finger->SetActive(false);
   fingerTime = kFingerRestSeconds;
 }

@@ -17,6 +17,8 @@ class HUDMainTaskBtn : public HUDPart {
   void Update() override;
 
   void UpdateMainTaskFinger();
+  // Puts the hand away for a while; it does not come back while a tutorial step is on screen.
+  void HideTaskFinger();
   bool TaskFingerActive() const { return finger->IsActiveSelf(); }
 
  private:

@@ -148,7 +148,11 @@ const DRGuideData* GuideMgrComponent::ChooseGuide() {
 void GuideMgrComponent::DoGuide(const DRGuideData& guide, const DRGuideStepData& step) {
   IsGuiding = true;
   CheckGuideOthers();
-  if (const Ref<HUDForm> hud = HUDForm::Instance()) hud->CloseAdNotification();
+  // The tutorial's hand is the only one on screen.
+  if (const Ref<HUDForm> hud = HUDForm::Instance()) {
+    hud->CloseAdNotification();
+    hud->HideFingers();
+  }
   NeedPauseGame = step.PauseGame;
   CameraActionMgr::Instance()->CanInput = false;
   if (GuideForm* form = Form()) {

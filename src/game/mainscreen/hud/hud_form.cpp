@@ -143,6 +143,7 @@ void HUDForm::CloseOnePlusActive() { offers->CloseOnePlusActive(); }
 void HUDForm::InitChuangYe() { offers->UpdateChuangYeTime(); }
 void HUDForm::HideSantaClausBtn() { offers->HideSantaClausBtn(); }
 void HUDForm::UpdateMainTaskFinger() { mainTaskBtn->UpdateMainTaskFinger(); }
+void HUDForm::HideFingers() { mainTaskBtn->HideTaskFinger(); }
 bool HUDForm::TaskFingerActive() const { return mainTaskBtn->TaskFingerActive(); }
 void HUDForm::CloseAdNotification() { attention->CloseAdNotification(); }
 bool HUDForm::GetDoubleAdFingerActive() const { return attention->GetDoubleAdFingerActive(); }

@@ -59,6 +59,7 @@ class HUDForm : public UGuiForm {
   // Claims the main task, flying from `position`, or else leads the player to it.
   void TaskRewardGet(Vec3 position, int multiple);
   void UpdateMainTaskFinger();
+  void HideFingers();
   bool TaskFingerActive() const;
   // The hand over the double-income button.
   void CloseAdNotification();
