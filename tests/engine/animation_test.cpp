@@ -140,20 +140,6 @@ TEST_F(Animation, OutOfViewItMovesNothingButKeepsTime) {
   EXPECT_EQ(DoorX(), 10);
 }
 
-TEST_F(Animation, AnAttachedObjectFollowsItsBoneThroughTheChain) {
-  Object& figure = Load(R"(
-    local arm = { { name = "upper", at = { 0, 2, 0 } },
-      { name = "lower", parent = "upper", at = { 0, 1, 0 } },
-      { name = "hand", parent = "lower" } }
-    local bend = { { 0, 0 }, { 1, { -90, 0, 0 } } }
-    local lift = { skeleton = arm, { bone = "upper", rot = bend }, { bone = "lower", rot = bend } }
-    return { pos = { 3, 0, 0 }, { name = "Ball", components = { { "BoneAttachment", bone = "hand" } } },
-      components = { { "SkinnedMeshRenderer", skeleton = arm },
-        { "Animator", controller = { states = { lift = lift } } } } })");
-  Wait(1.5);
-  EXPECT_THAT(figure.Find("Ball")->Position(), IsNear(Vec3(3, 3, 1)));
-}
-
 TEST_F(Animation, FramesTurnABoneAsWrittenUnlessItsAnglesAreDerived) {
   const auto half_way = [this](const std::string& derived) {
     Object& figure = Load("local derived = " + derived + R"(

@@ -54,12 +54,4 @@ void SkinnedMeshRenderer::PoseBones() {
   skeleton->Resolve(pose, bones_);
 }
 
-void BoneAttachment::Describe(Fields& fields) { FIELD(bone); }
-
-void BoneAttachment::LateUpdate() {
-  const Mat4 joint = GetObject().Parent()->Require<SkinnedMeshRenderer>().JointMatrix(bone);
-  GetObject().SetLocalPosition(joint[3]);
-  GetObject().SetLocalRotation(LookRotation(joint[2], Normalized(joint[1])));
-}
-
 }  // namespace fh

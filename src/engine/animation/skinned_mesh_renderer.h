@@ -4,7 +4,7 @@
 #pragma once
 
 #include <memory>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/drawing/renderer.h"
@@ -35,17 +35,6 @@ class SkinnedMeshRenderer final : public Renderer {
   // How far outside the mesh at rest a pose can reach, in metres.
   float reach = 1;
   std::vector<Mat4> bones_;
-};
-
-// Keeps its object at a joint of the skinned figure on its parent. It costs a pose in every frame, so
-// whatever is only to be seen belongs in the figure's mesh.
-class BoneAttachment final : public Component {
- public:
-  void Describe(Fields& fields) override;
-  void LateUpdate() override;
-
- private:
-  std::string bone;
 };
 
 }  // namespace fh

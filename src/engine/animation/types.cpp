@@ -5,8 +5,6 @@
 
 namespace fh {
 
-void AddAnimationTypes() {
-  ComponentTypes::Add<Animator, CrowdPlayer, SkinnedMeshRenderer, BoneAttachment>();
-}
+void AddAnimationTypes() { ComponentTypes::Add<Animator, CrowdPlayer, SkinnedMeshRenderer>(); }
 
 }  // namespace fh

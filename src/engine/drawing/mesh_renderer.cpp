@@ -32,12 +32,6 @@ void MeshRenderer::Describe(Fields& fields) {
   FIELD(mesh);
 }
 
-void MeshRenderer::SetSharedMesh(std::shared_ptr<Mesh> shared) {
-  mesh = std::move(shared);
-  owns_mesh_ = false;
-  shadow_ = {};
-}
-
 Mesh& MeshRenderer::OwnMesh() {
   if (!std::exchange(owns_mesh_, true))
     mesh = mesh ? std::make_shared<Mesh>(*mesh) : std::make_shared<Mesh>();

@@ -14,7 +14,6 @@ class MeshRenderer : public Renderer {
   void Describe(Fields& fields) override;
 
   const std::shared_ptr<Mesh>& SharedMesh() const { return mesh; }
-  void SetSharedMesh(std::shared_ptr<Mesh> shared);
   // A copy that only this renderer uses, made at the first call.
   Mesh& OwnMesh();
 

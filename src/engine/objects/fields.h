@@ -179,7 +179,6 @@ class Fields {
 // A field that calls a handler. A template writes the handler's name, or { name, argument }.
 class Callback {
  public:
-  bool IsSet() const { return static_cast<bool>(target_); }
   // Does nothing when unset. The template's argument, if it gave one, wins over the caller's.
   void operator()(const Value& argument = {}) const;
 

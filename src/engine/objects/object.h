@@ -38,7 +38,6 @@ class Object final : public Referable {
   Object& CloneInactive(Object* parent) const;
   // Takes effect at the end of the frame.
   void Destroy();
-  bool IsBeingDestroyed() const { return is_doomed_; }
 
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }

@@ -18,9 +18,7 @@ class RoutineRun : public Referable {
 
   bool IsOver() const { return !owner_; }
   bool BelongsTo(const Component& component) const { return owner_ == &component; }
-  bool IsDue(std::int64_t frame, double now, double real_now) const {
-    return frame > wait_frame_ && (is_real_time_ ? real_now : now) >= due_;
-  }
+  bool IsDue(std::int64_t frame, double now) const { return frame > wait_frame_ && now >= due_; }
 
   void Push(Routine::Frame frame) {
     frame.promise().run = this;
@@ -29,9 +27,8 @@ class RoutineRun : public Referable {
 
   void Sleep(const Wait& wait) {
     is_waiting_ = true;
-    is_real_time_ = wait.is_real_time;
     wait_frame_ = Time::Frame();
-    due_ = (is_real_time_ ? Time::RealNow() : Time::Now()) + wait.seconds;
+    due_ = Time::Now() + wait.seconds;
   }
 
   void Stop() {
@@ -58,7 +55,6 @@ class RoutineRun : public Referable {
   std::vector<Routine::Frame> stack_;
   double due_ = 0;
   std::int64_t wait_frame_ = 0;
-  bool is_real_time_ = false;
   bool is_waiting_ = false;
 };
 
@@ -98,10 +94,9 @@ void Routines::StopAll(const Component& owner) {
 void Routines::Tick() {
   const std::int64_t frame = Time::Frame();
   const double now = Time::Now();
-  const double real_now = Time::RealNow();
   for (std::size_t i = 0; i < runs->size(); ++i) {
     RoutineRun& run = *(*runs)[i];
-    if (run.IsDue(frame, now, real_now) && !run.IsOver()) run.Resume();
+    if (run.IsDue(frame, now) && !run.IsOver()) run.Resume();
   }
 }
 

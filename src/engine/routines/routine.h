@@ -59,16 +59,14 @@ class [[nodiscard]] Routine {
 // Every wait lasts until the next frame at least.
 struct Wait {
   double seconds;
-  bool is_real_time;
 
   bool await_ready() const { return false; }
   void await_suspend(Routine::Frame frame) const;
   void await_resume() const {}
 };
 
-inline Wait NextFrame() { return {0, false}; }
-inline Wait Seconds(double seconds) { return {seconds, false}; }
-inline Wait RealSeconds(double seconds) { return {seconds, true}; }
+inline Wait NextFrame() { return {0}; }
+inline Wait Seconds(double seconds) { return {seconds}; }
 
 // A started routine. A default one, and one whose routine is over, is harmless.
 class RoutineHandle {

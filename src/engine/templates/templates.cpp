@@ -55,8 +55,4 @@ Object& Templates::BuildSource(std::string_view source, std::string_view name) {
   return NamingTheFile(name, [&]() -> Object& { return BuildObjects(lua->Run(source, name), Stem(name)); });
 }
 
-Value Templates::Evaluate(std::string_view asset) {
-  return NamingTheFile(asset, [&] { return lua->Run(ReadSource(asset), asset); });
-}
-
 }  // namespace fh

@@ -18,8 +18,6 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "engine/core/value.h"
-
 namespace fh {
 
 class Object;
@@ -41,9 +39,6 @@ class Templates {
   static Object& Build(std::string_view asset);
   // The same from Lua text; `name` stands for the file in errors.
   static Object& BuildSource(std::string_view source, std::string_view name);
-
-  // Whatever a Lua file returns, for those that describe something other than objects.
-  static Value Evaluate(std::string_view asset);
 };
 
 }  // namespace fh

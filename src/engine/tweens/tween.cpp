@@ -53,12 +53,6 @@ Tween Tween::Move(Object& object, Vec3 to, float seconds) {
       seconds);
 }
 
-Tween Tween::LocalMove(Object& object, Vec3 to, float seconds) {
-  return To(
-      &object, [&object] { return object.LocalPosition(); },
-      [&object](Vec3 now) { object.SetLocalPosition(now); }, to, seconds);
-}
-
 Tween Tween::LocalMoveY(Object& object, float to, float seconds) {
   const auto set = [&object](float y) {
     object.SetLocalPosition({object.LocalPosition().x, y, object.LocalPosition().z});
@@ -78,13 +72,6 @@ Tween Tween::LocalRotate(Object& object, Vec3 euler, float seconds) {
   return Custom(
       &object, seconds, [=, &object] { *from = object.LocalRotation(); },
       [=, &object](float t) { object.SetLocalRotation(glm::slerp(*from, Euler(euler), t)); });
-}
-
-Tween Tween::LocalRotateBy(Object& object, Vec3 euler, float seconds) {
-  const auto from = std::make_shared<Quat>();
-  return Custom(
-      &object, seconds, [=, &object] { *from = object.LocalRotation(); },
-      [=, &object](float t) { object.SetLocalRotation(*from * Euler(euler * t)); });
 }
 
 Tween Tween::Sequence(Referable* owner) { return Custom(owner, 0, nullptr, nullptr); }

@@ -40,14 +40,11 @@ class Tween {
 
   // These are owned by what they change.
   static Tween Move(Object& object, Vec3 to, float seconds);
-  static Tween LocalMove(Object& object, Vec3 to, float seconds);
   static Tween LocalMoveY(Object& object, float to, float seconds);
   static Tween Scale(Object& object, Vec3 to, float seconds);
   static Tween Scale(Object& object, float to, float seconds) { return Scale(object, Vec3{to}, seconds); }
   // By the shortest way.
   static Tween LocalRotate(Object& object, Vec3 euler, float seconds);
-  // Through exactly these angles, which may be several turns.
-  static Tween LocalRotateBy(Object& object, Vec3 euler, float seconds);
   // For a rectangle. Its object is the owner, as for the other moves.
   template <class Target>
   static Tween AnchoredMove(Target& rect, Vec2 to, float seconds) {

@@ -37,8 +37,6 @@ class Canvas final : public UIElement {
   const Canvas& Root() const;
   bool IsInWorld() const { return Root().inWorld; }
   bool IsLayer() const { return overrideSorting || &Root() == this; }
-  // Pixels to a unit, on the screen.
-  float ScaleFactor() const { return Root().GetObject().LocalScale().x; }
 
   void OnEnable() override;
   void OnDisable() override;

@@ -24,7 +24,6 @@ class Image : public Graphic {
   float FillAmount() const { return fillAmount; }
   // Clamped; what is not a number is 0.
   void SetFillAmount(float amount) { fillAmount = amount > 0 ? Clamp01(amount) : 0; }
-  bool IsGrey() const { return grey; }
   void SetGrey(bool is_grey) { grey = is_grey; }
 
   // How well it hides what lies behind its rectangle, from 0 to 1.

@@ -45,10 +45,6 @@ void Text::SetKey(std::string_view localization_key) {
   Changed();
 }
 
-void Text::SetFontSize(float font_size) {
-  if (std::exchange(size, font_size) != font_size) Changed();
-}
-
 void Text::Changed() {
   fit_.reset();
   shaped_.reset();

@@ -33,8 +33,6 @@ class Text : public Graphic {
   void SetText(std::string_view literal);
   const std::string& Key() const { return key; }
   void SetKey(std::string_view localization_key);
-  float FontSize() const { return size; }
-  void SetFontSize(float font_size);
   // Draws only the first so many, each where it stands in the whole text. None draws all.
   void SetVisibleCharacters(std::optional<int> count) { visible_characters_ = count; }
 

@@ -38,7 +38,6 @@ class EntityLogic : public Component {
 class Entity final : public Component {
  public:
   int Id() const { return id_; }
-  const std::string& EntityAssetName() const { return asset_; }
   EntityLogic& Logic() const { return *logic_; }
   // Null when the logic is of another class.
   template <class T>
@@ -50,7 +49,6 @@ class Entity final : public Component {
   friend class EntityComponent;
 
   int id_ = 0;
-  std::string asset_;
   std::string pool_kind_;
   EntityLogic* logic_ = nullptr;
   UserData user_data_;

@@ -92,7 +92,6 @@ Entity& EntityComponent::Instantiate(const Request& request, std::string pool_ki
     logic = &dynamic_cast<EntityLogic&>(object.Add(*request.logic));
   }
   Entity& entity = object.Add<Entity>();
-  entity.asset_ = request.asset;
   entity.pool_kind_ = std::move(pool_kind);
   entity.group_ = group;
   entity.logic_ = logic;
@@ -138,12 +137,6 @@ void EntityComponent::AttachEntity(Entity& child, Entity& parent, Object& point)
   parent.children_.emplace_back(child);
   child.GetObject().SetParent(&point);
   Guarded(child.logic_, [&] { child.logic_->OnAttachTo(*parent.logic_); });
-}
-
-void EntityComponent::DetachChildEntities(Entity& parent) {
-  for (const Ref<Entity>& child : std::vector(parent.children_)) {
-    if (child) Detach(*child);
-  }
 }
 
 void EntityComponent::Detach(Entity& child) {

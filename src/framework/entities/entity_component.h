@@ -34,7 +34,6 @@ class EntityComponent : public FrameworkComponent {
 
   // Hangs the child's object below `point`, a part of the parent, until either is hidden.
   void AttachEntity(Entity& child, Entity& parent, Object& point);
-  void DetachChildEntities(Entity& parent);
 
   void Describe(Fields& fields) override;
   void OnStart() override;

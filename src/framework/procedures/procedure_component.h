@@ -25,8 +25,6 @@ class ProcedureBase : public Component {
 
 class ProcedureComponent : public FrameworkComponent {
  public:
-  Ref<ProcedureBase> CurrentProcedure() const { return current_; }
-
   void OnStart() override;
   void Update() override;
 

@@ -19,12 +19,6 @@ void Dropdown::Describe(Fields& fields) {
   FIELD(onValueChanged);
 }
 
-void Dropdown::SetOptions(std::vector<std::string> texts) {
-  options = std::move(texts);
-  list->SetActive(false);
-  SetValue(value);
-}
-
 void Dropdown::SetValue(int index) {
   const int allowed = std::max(std::min(index, static_cast<int>(options.size()) - 1), 0);
   ShowOption(*captionText, allowed);

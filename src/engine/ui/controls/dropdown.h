@@ -15,8 +15,6 @@ class Dropdown final : public Selectable {
  public:
   void Describe(Fields& fields) override;
 
-  // An option that is a localization key is shown translated.
-  void SetOptions(std::vector<std::string> texts);
   // The index of the chosen option. A change calls `onValueChanged` with it.
   int GetValue() const { return value; }
   void SetValue(int index);

@@ -21,14 +21,6 @@ void Slider::SetValue(float wanted) {
   if (std::exchange(value, allowed) == allowed) return;
   ShowValue();
   onValueChanged(double{value});
-  value_changed_.Emit(value);
-}
-
-void Slider::SetRange(float min, float max) {
-  minValue = min;
-  maxValue = max;
-  SetValue(value);
-  ShowValue();
 }
 
 void Slider::OnEnable() {

@@ -2,7 +2,6 @@
 // that share of its own. With `interactable = false` it is a bar, and leaves presses to whatever it lies in.
 #pragma once
 
-#include "engine/core/signal.h"
 #include "engine/ui/controls/selectable.h"
 
 namespace fh {
@@ -13,10 +12,8 @@ class Slider : public Selectable, public DragHandler {
   void Describe(Fields& fields) override;
 
   float GetValue() const { return value; }
-  // Kept within the range. A change calls `onValueChanged` and the listeners with the new value.
+  // Kept within the range. A change calls `onValueChanged` with the new value.
   void SetValue(float wanted);
-  void SetRange(float min, float max);
-  Signal<float>& ValueChanged() { return value_changed_; }
 
   void OnEnable() override;
   bool TakesPress() const override { return IsInteractable(); }
@@ -33,7 +30,6 @@ class Slider : public Selectable, public DragHandler {
   Ref<RectTransform> fill;
   Ref<RectTransform> handle;
   Callback onValueChanged;
-  Signal<float> value_changed_;
 };
 
 }  // namespace fh
