@@ -31,6 +31,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("profile", type=pathlib.Path)
     parser.add_argument("--marketing", type=int, help="a lower marketing level, for fewer people")
+    parser.add_argument("--gates", type=int, default=GATES, help="fewer gates, each at level 1, for fewer people")
     arguments = parser.parse_args()
 
     database = sqlite3.connect(arguments.profile / "prefs.db")
@@ -63,9 +64,9 @@ def main():
     for sport in SPORTS:
         places, level = top_id(f"{sport}Equipment"), top_id(f"{sport}Base")
         edit(f"Setting.{sport}", lambda value: value.update(m_SportNum=places, m_Lv=level, m_TimeLv=1))
-    gate_level = top_id("GateData")
+    gate_level = top_id("GateData") if arguments.gates == GATES else 1
     edit("Setting.GateGroup", lambda value: value.update(
-        openedGates=[{"ID": gate, "isOpen": True, "lv": gate_level} for gate in range(1, GATES + 1)]))
+        openedGates=[{"ID": gate, "isOpen": True, "lv": gate_level} for gate in range(1, arguments.gates + 1)]))
     edit("Setting.Locker", lambda value: value.update(m_Lv=top_id("LockerData")))
     edit("Setting.Marketing", lambda value: value.update(m_Lv=arguments.marketing or top_id("MarketingData")))
 
