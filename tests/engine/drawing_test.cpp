@@ -129,6 +129,24 @@ TEST_F(Drawing, AModelsPictureFitsItOnAClearBackgroundInTheMiddleOfAFrame) {
   EXPECT_EQ(PixelOf(*picture, {3, 3}), Vec4(0));
 }
 
+TEST_F(Drawing, UnderACoveringOverlayOnlyTheCamerasThatDrawIntoATextureDraw) {
+  LoadModel("shadow = false, s.disc { radius = 3, glow = true, color = '#ff0000' }");
+  Camera& pictured = Object::Create("Pictured").Add<Camera>();
+  pictured.orthographic = true;
+  pictured.orthographicSize = 10;
+  pictured.GetObject().SetRotation(camera.GetObject().Rotation());
+  pictured.GetObject().SetPosition(camera.GetObject().Position());
+  pictured.targetTexture = std::make_shared<RenderTexture>(32, 32, RenderTexture::Kind::Scene);
+
+  FrameDrawer::SetScreenCovered(true);
+  EXPECT_EQ(FrameDrawer::Draw().draws, 1);
+  EXPECT_THAT(Vec3(PixelOf(*pictured.targetTexture, {16, 16})), IsColor(1, 0, 0));
+  EXPECT_THAT(SeenAt({}), testing::Not(IsColor(1, 0, 0)));
+  FrameDrawer::SetScreenCovered(false);
+  EXPECT_EQ(FrameDrawer::Draw().draws, 2);
+  EXPECT_THAT(SeenAt({}), IsColor(1, 0, 0));
+}
+
 TEST_F(Drawing, EverythingIsUploadedAgainToANewWindow) {
   LoadModel("s.disc { radius = 3, glow = true, color = '#ff0000' }");
   EXPECT_THAT(SeenAt({}), IsColor(1, 0, 0));

@@ -69,6 +69,15 @@ TEST_F(Playtest, PressesOnlyWhatAPlayerCould) {
   EXPECT_THAT(clicked, testing::ElementsAre("Item", "Item[2]", "Over", "Over"));
 }
 
+TEST_F(Playtest, BenchesUpdatesInTheTimeOfTheGamesThreadBesideTheWallsTime) {
+  const Value answer = RunCommand(Game(), "bench 60");
+  const auto ms = [&](const char* name) { return ValueOr(answer[name], -1.0); };
+  EXPECT_GE(ms("updateCpuMs"), 0);
+  // A frame takes at least as long on the wall's clock as the thread runs in it, at the mean and at the 99th.
+  EXPECT_LE(ms("updateCpuMs"), ms("updateMs") + 0.01);
+  EXPECT_LE(ms("updateCpuP99Ms"), ms("updateP99Ms") + 0.01);
+}
+
 class PlaytestForms : public GameTest {};
 
 TEST_F(PlaytestForms, ADialogTakesTheTextsOfKeysAndNothingElseDoes) {

@@ -149,6 +149,8 @@ Answer Bench(Driver& driver, Arguments& arguments) {
   if (draws) answer.emplace_back("drawMs", Rounded(result.drawMs));
   answer.emplace_back("updateMs", Rounded(result.updateMs));
   answer.emplace_back("updateP99Ms", Rounded(result.updateP99Ms));
+  answer.emplace_back("updateCpuMs", Rounded(result.updateCpuMs));
+  answer.emplace_back("updateCpuP99Ms", Rounded(result.updateCpuP99Ms));
   return answer;
 }
 

@@ -1,11 +1,15 @@
 #include "playtest/measures.h"
 
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <numeric>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "engine/drawing/frame_drawer.h"
 
@@ -17,6 +21,18 @@ double MillisecondsOf(Work work) {
   const auto start = std::chrono::steady_clock::now();
   work();
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The mean and the 99th percentile.
+std::pair<double, double> Spread(std::vector<double> times) {
+  std::ranges::sort(times);
+  return {std::reduce(times.begin(), times.end()) / times.size(), times[times.size() * 99 / 100]};
 }
 
 DrawStats DrawToTheEnd() {
@@ -42,13 +58,17 @@ Benchmark RunBenchmark(Driver& driver, int frames, bool draws) {
   }
   Benchmark result;
   std::vector<double> updates(std::max(frames, 1));
-  for (double& update : updates) {
-    update = MillisecondsOf([&] { driver.Step(); });
+  std::vector<double> processor_times(updates.size());
+  for (std::size_t frame = 0; frame < updates.size(); ++frame) {
+    updates[frame] = MillisecondsOf([&] {
+      const double processor_start = ThreadMilliseconds();
+      driver.Step();
+      processor_times[frame] = ThreadMilliseconds() - processor_start;
+    });
     if (draws) result.drawMs += MillisecondsOf([&] { result.drawn = DrawToTheEnd(); }) / updates.size();
   }
-  std::ranges::sort(updates);
-  result.updateMs = std::reduce(updates.begin(), updates.end()) / updates.size();
-  result.updateP99Ms = updates[updates.size() * 99 / 100];
+  std::tie(result.updateMs, result.updateP99Ms) = Spread(std::move(updates));
+  std::tie(result.updateCpuMs, result.updateCpuP99Ms) = Spread(std::move(processor_times));
   return result;
 }
 

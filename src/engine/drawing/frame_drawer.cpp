@@ -17,6 +17,7 @@ namespace {
 
 struct FrameState {
   Action overlay;
+  bool isScreenCovered = false;
   std::unique_ptr<RenderTexture> picture;
   DrawList list;
 };
@@ -92,15 +93,20 @@ void DrawCamera(const Camera& camera, RenderTexture& target) {
 
 void FrameDrawer::SetOverlay(Action overlay) { frame->overlay = std::move(overlay); }
 
+void FrameDrawer::SetScreenCovered(bool is_covered) { frame->isScreenCovered = is_covered; }
+
 DrawStats FrameDrawer::Draw() {
   Gpu::TakeStats();
   RenderTexture& picture = Picture();
   const GpuPass pass(GpuView::Pixels(picture));
-  if (const Camera* main = Camera::Main(); main == nullptr || !Covers(main->PixelRect(), picture)) {
+  const Camera* main = Camera::Main();
+  if (main == nullptr || !Covers(main->PixelRect(), picture) || frame->isScreenCovered) {
     Gpu::Clear(Lighting::Current().sky);
   }
   // Those with a texture come first, since the others may show it.
   std::vector<Camera*> cameras = Camera::All();
+  if (frame->isScreenCovered)
+    std::erase_if(cameras, [](const Camera* camera) { return !camera->targetTexture; });
   std::ranges::stable_partition(cameras,
                                 [](const Camera* camera) { return camera->targetTexture != nullptr; });
   for (const Camera* camera : cameras) {

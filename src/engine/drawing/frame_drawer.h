@@ -13,6 +13,9 @@ class FrameDrawer {
  public:
   // What is drawn over every frame of this run, in a pass of GpuView::Pixels without depth: the interface.
   static void SetOverlay(Action overlay);
+  // While the overlay hides the whole screen, as a title screen does, the cameras that draw onto the screen
+  // are left out. Those that draw into a texture are not.
+  static void SetScreenCovered(bool is_covered);
 
   // Needs a Window.
   static DrawStats Draw();

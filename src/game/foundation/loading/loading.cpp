@@ -1,5 +1,6 @@
 #include "game/foundation/loading/loading.h"
 
+#include "engine/drawing/frame_drawer.h"
 #include "engine/objects/world.h"
 #include "engine/ui/controls/slider.h"
 #include "game/foundation/utilities/asset_utility.h"
@@ -35,6 +36,11 @@ void Loading::Describe(Fields& fields) {
   FIELD(_slider);
   FIELD(_ball);
 }
+
+// The screen hides the venue while it is built, which would take most of start-up to draw.
+void Loading::OnEnable() { FrameDrawer::SetScreenCovered(true); }
+
+void Loading::OnDisable() { FrameDrawer::SetScreenCovered(false); }
 
 void Loading::OnStart() {
   Show(LoadingStep::kStart);

@@ -27,7 +27,9 @@ class Loading : public Singleton<Loading> {
   void SetProcess(float process, float time);
 
   void Describe(Fields& fields) override;
+  void OnEnable() override;
   void OnStart() override;
+  void OnDisable() override;
 
  private:
   Routine LoadMain();
