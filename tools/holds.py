@@ -11,11 +11,13 @@ monkey runs the sanitize build's playtest, the others the release build's. Each 
 a run, and exits with 1 if anything failed. The short forms of these runs are in tests/play/holds_test.cpp.
 """
 import argparse
+import collections
 import concurrent.futures
 import datetime
 import json
 import os
 import random
+import re
 import shutil
 import signal
 import sqlite3
@@ -228,22 +230,28 @@ def kills(arguments):
 
 
 HUGE_LIST = 100000
+DATE = re.compile(r"\d{4}-\d\d-\d\d \d\d:\d\d:\d\d")
 
 
 def damages(text):
-    """Each way a stored text can be damaged, by name: the whole of it, and each number, text and list in it."""
-    yield "cut short", text[: len(text) // 2]
-    yield "empty", ""
-    yield "wrong type", 7 if not text.lstrip("-").isdigit() else "seven"
-    yield "huge", "x" * 10_000_000
+    """Each way a stored text can be damaged: what is done, to which part of it, and the damaged text. The whole text
+    is damaged, and then each number, text and list in it."""
+    yield "cut short", "whole", text[: len(text) // 2]
+    yield "empty", "whole", ""
+    yield "wrong type", "whole", 7 if not text.lstrip("-").isdigit() else "seven"
+    yield "huge", "whole", "x" * 10_000_000
+    if DATE.fullmatch(text):
+        yield "negative", "whole", "0001-01-01 00:00:00"
+        yield "huge", "whole", "9999-12-31 23:59:59"
+        yield "wrong type", "whole", "2025-13-45 25:61:61"
     try:
         value = json.loads(text)
     except ValueError:
         return
     if not isinstance(value, (dict, list)):
-        yield "negative", json.dumps(-abs(value) - 1 if isinstance(value, (int, float)) else value)
+        yield "negative", "whole", json.dumps(-abs(value) - 1 if isinstance(value, (int, float)) else value)
         return
-    yield "empty object", "{}" if isinstance(value, dict) else "[]"
+    yield "empty object", "whole", "{}" if isinstance(value, dict) else "[]"
 
     def places(node, path):
         for key, item in (node.items() if isinstance(node, dict) else enumerate(node)):
@@ -262,48 +270,50 @@ def damages(text):
     for path, item in places(value, []):
         name = ".".join(map(str, path))
         if isinstance(item, bool):
-            yield f"{name} wrong type", replaced(path, 1)
+            yield "wrong type", name, replaced(path, 1)
         elif isinstance(item, (int, float)):
-            yield f"{name} negative", replaced(path, -1 if isinstance(item, int) else -1.5)
-            yield f"{name} most negative", replaced(path, -2**63 if isinstance(item, int) else -1e308)
-            yield f"{name} huge", replaced(path, 2**63 - 1 if isinstance(item, int) else 1e308)
-            yield f"{name} wrong type", replaced(path, "1")
+            yield "negative", name, replaced(path, -1 if isinstance(item, int) else -1.5)
+            yield "most negative", name, replaced(path, -2**63 if isinstance(item, int) else -1e308)
+            yield "huge", name, replaced(path, 2**63 - 1 if isinstance(item, int) else 1e308)
+            yield "wrong type", name, replaced(path, "1")
         elif isinstance(item, str):
-            yield f"{name} wrong type", replaced(path, 1)
-            yield f"{name} huge", replaced(path, "x" * 100_000)
+            yield "wrong type", name, replaced(path, 1)
+            yield "huge", name, replaced(path, "x" * 100_000)
         elif isinstance(item, list):
-            yield f"{name} wrong type", replaced(path, {"a": 1})
+            yield "wrong type", name, replaced(path, {"a": 1})
             if item:
-                yield f"{name} huge", replaced(path, item[:1] * HUGE_LIST)
+                yield "huge", name, replaced(path, item[:1] * HUGE_LIST)
         elif item is None:
-            yield f"{name} wrong type", replaced(path, [1])
+            yield "wrong type", name, replaced(path, [1])
 
 
-def damage_run(profile, key, kind, text, pristine):
+def damage_run(profile, key, text, pristine):
     """Plays a damaged profile: either the game plays on without an error, or it names the key, offers only the
-    restart dialog and leaves the profile as it was."""
-    shutil.rmtree(profile, ignore_errors=True)
+    restart dialog and leaves the profile as it was. What it did, and what was wrong with that."""
     shutil.copytree(pristine, profile)
-    write_profile(profile, {key: text})
-    before = read_profile(profile)
     try:
-        answers, log, code = run("release", profile, "wait 20\nstats\nscreen\nquit\n", ["--clock", CLOCK],
-                                 timeout=120)
-    except subprocess.TimeoutExpired:
-        return "hangs"
-    if code != 0 or len(answers) < 4:
-        return f"exit {code}: {log[-1500:]}"
-    stats, screen = answers[2], answers[3]
-    if stats["errors"] == 0:
-        return None if answers[0]["playing"] else "play does not begin, and no error says why"
-    errors = [line for line in log.splitlines() if "rror" in line]
-    if not any("Data load error" in line and f"'{key}'" in line for line in errors):
-        return "errors: " + "\n".join(errors)[-1500:]
-    if screen["forms"][:1] != ["SystemSure"]:
-        return f"the error leaves {screen['forms']} open"
-    if read_profile(profile) != before:
-        return "the profile was written"
-    return None
+        write_profile(profile, {key: text})
+        before = read_profile(profile)
+        try:
+            answers, log, code = run("release", profile, "wait 20\nstats\nscreen\nquit\n", ["--clock", CLOCK],
+                                     timeout=120)
+        except subprocess.TimeoutExpired:
+            return "hangs", "hangs"
+        if code != 0 or len(answers) < 4:
+            return "crashes", f"exit {code}: {log[-1500:]}"
+        stats, screen = answers[2], answers[3]
+        if stats["errors"] == 0:
+            return ("plays on", None) if answers[0]["playing"] else ("waits", "play does not begin, and no error")
+        errors = [line for line in log.splitlines() if "rror" in line]
+        if not any("Data load error" in line and f"'{key}'" in line for line in errors):
+            return "errs", "errors: " + "\n".join(errors)[-1500:]
+        if screen["forms"][:1] != ["SystemSure"]:
+            return "refuses", f"the error leaves {screen['forms']} open"
+        if read_profile(profile) != before:
+            return "refuses", "the profile was written"
+        return "refuses", None
+    finally:
+        shutil.rmtree(profile, ignore_errors=True)
 
 
 def damage(arguments):
@@ -311,17 +321,24 @@ def damage(arguments):
     pristine = os.path.join(folder, "pristine")
     make_venue(arguments.venue, pristine)
     stored = read_profile(pristine)
-    cases = [(key, kind, text) for key, value in sorted(stored.items())
-             for kind, text in damages(value if isinstance(value, str) else str(value))]
+    cases = [(key, what, where, text) for key, value in sorted(stored.items())
+             for what, where, text in damages(value if isinstance(value, str) else str(value))]
     failed = 0
+    outcomes = collections.Counter()
     with concurrent.futures.ThreadPoolExecutor(arguments.jobs) as pool:
-        jobs = {pool.submit(damage_run, os.path.join(folder, str(index)), key, kind, text, pristine): (key, kind)
-                for index, (key, kind, text) in enumerate(cases)}
+        jobs = {pool.submit(damage_run, os.path.join(folder, str(index)), key, text, pristine): (key, what, where)
+                for index, (key, what, where, text) in enumerate(cases)}
         for job in concurrent.futures.as_completed(jobs):
-            fault = job.result()
+            outcome, fault = job.result()
+            key, what, where = jobs[job]
+            outcomes[(what, "the whole text" if where == "whole" else "a part", outcome)] += 1
             if fault:
                 failed += 1
-                print(f"{jobs[job][0]}, {jobs[job][1]}: {fault}", flush=True)
+                print(f"{key}, {what} {where}: {fault}", flush=True)
+    shutil.rmtree(folder)
+    print("damage | to | outcome | cases")
+    for (what, where, outcome), count in sorted(outcomes.items()):
+        print(f"{what} | {where} | {outcome} | {count}")
     print(f"{len(cases) - failed} of {len(cases)} damaged profiles held, over {len(stored)} keys")
     return failed == 0
 
