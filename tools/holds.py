@@ -5,6 +5,7 @@
   tools/holds.py monkey [--seeds 20] [--minutes 30] [--jobs 3] [--preset sanitize]
   tools/holds.py kills [--count 200]
   tools/holds.py damage [--venue middle]       each stored key damaged in each way, in turn
+  tools/holds.py tables [--venue middle]       each shipped table damaged in each way, in turn
   tools/holds.py day [--hours 24]
 
 monkey runs the sanitize build's playtest, the others the release build's. Each prints what it measured, one line
@@ -343,6 +344,100 @@ def damage(arguments):
     return failed == 0
 
 
+def table_damages(text):
+    """Each way a shipped table can be damaged: what is done, and the damaged text. A cell is the first number
+    after the id in the first row that has one."""
+    lines = text.splitlines(keepends=True)
+    yield "cut short", text[: len(text) // 2]
+    yield "rows cut short", "".join(line for line in lines if line.startswith("#")) + "\t1\n"
+    yield "empty", ""
+    rows = [index for index, line in enumerate(lines) if not line.startswith("#") and line.strip()]
+    for index in rows:
+        cells = lines[index].rstrip("\r\n").split("\t")
+        place = next((at for at in range(2, len(cells)) if re.fullmatch(r"-?[\d.e+]+", cells[at])), None)
+        if place is None:
+            continue
+
+        def changed(cell, cells=cells, index=index, place=place):
+            copy = list(lines)
+            copy[index] = "\t".join(cells[:place] + [cell] + cells[place + 1:]) + "\n"
+            return "".join(copy)
+
+        yield "wrong type", changed("many")
+        yield "negative", changed("-1")
+        yield "most negative", changed("-1e308")
+        yield "huge", changed("1e308")
+        yield "beyond an int", changed("99999999999")
+        break
+    if rows:
+        last = lines[rows[-1]].rstrip("\r\n").split("\t")
+        if last[1].isdigit():
+            more = ("\t".join(last[:1] + [str(int(last[1]) + step)] + last[2:]) + "\n" for step in range(1, HUGE_LIST))
+            yield "huge", text + ("" if text.endswith("\n") else "\n") + "".join(more)
+
+
+def table_run(folder, table, text, pristine):
+    """Starts the game on shipped tables with one of them damaged: it plays on without an error, or names the
+    table, and in both cases leaves the save as it was until play begins."""
+    assets = os.path.join(folder, "Assets")
+    profile = os.path.join(folder, "profile")
+    shutil.copytree(os.path.join(ROOT, "Assets"), assets)
+    shutil.copytree(pristine, profile)
+    try:
+        with open(os.path.join(assets, "GameMain", "DataTables", table + ".txt"), "w", encoding="utf-8") as file:
+            file.write(text)
+        before = read_profile(profile)
+        try:
+            answers, log, code = run("release", profile, "wait 30\nstats\nscreen\nquit\n",
+                                     ["--clock", CLOCK, "--assets", assets], timeout=120)
+        except subprocess.TimeoutExpired:
+            return "hangs", "hangs"
+        if code != 0 or len(answers) < 4:
+            return "crashes", f"exit {code}: {log[-1500:]}"
+        stats = answers[2]
+        if stats["errors"] == 0:
+            return ("plays on", None) if answers[0]["playing"] else ("waits", "play does not begin, and no error")
+        errors = [line for line in log.splitlines() if "rror" in line]
+        if not any(table in line for line in errors):
+            return "errs", "errors that do not name the table: " + "\n".join(errors)[-1500:]
+        if not answers[0]["playing"] and read_profile(profile) != before:
+            return "refuses", "the profile was written"
+        return ("refuses" if not answers[0]["playing"] else "plays on with an error"), None
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def tables(arguments):
+    folder = tempfile.mkdtemp(prefix="tables-")
+    pristine = os.path.join(folder, "pristine")
+    make_venue(arguments.venue, pristine)
+    shipped = os.path.join(ROOT, "Assets", "GameMain", "DataTables")
+    cases = []
+    for name in sorted(os.listdir(shipped)):
+        with open(os.path.join(shipped, name), encoding="utf-8") as file:
+            cases += [(name[: -len(".txt")], what, text) for what, text in table_damages(file.read())]
+    failed = 0
+    outcomes = collections.Counter()
+    with concurrent.futures.ThreadPoolExecutor(arguments.jobs) as pool:
+        jobs = {pool.submit(table_run, os.path.join(folder, str(index)), table, text, pristine): (table, what)
+                for index, (table, what, text) in enumerate(cases)}
+        for job in concurrent.futures.as_completed(jobs):
+            outcome, fault = job.result()
+            table, what = jobs[job]
+            outcomes[(what, outcome)] += 1
+            if fault:
+                failed += 1
+                print(f"{table}, {what}: {outcome}: {fault}", flush=True)
+            elif outcome == "plays on with an error":
+                print(f"{table}, {what}: plays on with an error", flush=True)
+    shutil.rmtree(folder)
+    print("damage | outcome | cases")
+    for (what, outcome), count in sorted(outcomes.items()):
+        print(f"{what} | {outcome} | {count}")
+    print(f"{len(cases) - failed} of {len(cases)} damaged tables held")
+    return failed == 0
+
+
 def day(arguments):
     folder = tempfile.mkdtemp(prefix="day-")
     profile = os.path.join(folder, "full")
@@ -375,6 +470,9 @@ def main():
     damaging = commands.add_parser("damage")
     damaging.add_argument("--venue", choices=["middle", "full"], default="middle")
     damaging.add_argument("--jobs", type=int, default=3)
+    tabling = commands.add_parser("tables")
+    tabling.add_argument("--venue", choices=["middle", "full"], default="middle")
+    tabling.add_argument("--jobs", type=int, default=2)
     days = commands.add_parser("day")
     days.add_argument("--hours", type=int, default=24)
     days.add_argument("--fps", type=int, default=10)
@@ -382,7 +480,7 @@ def main():
     if arguments.command == "venue":
         make_venue(arguments.kind, arguments.profile)
         return True
-    return {"monkey": monkey, "kills": kills, "damage": damage, "day": day}[arguments.command](arguments)
+    return {"monkey": monkey, "kills": kills, "damage": damage, "tables": tables, "day": day}[arguments.command](arguments)
 
 
 if __name__ == "__main__":
