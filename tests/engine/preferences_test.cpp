@@ -2,9 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 
 #include <optional>
 
@@ -86,34 +84,6 @@ TEST_F(PreferenceStore, AFlushThatFailsHalfwayWritesNothingAndTheNextOneMakesUpF
   Preferences::Flush();
   Reopen();
   EXPECT_EQ(Preferences::GetInt("a") + Preferences::GetInt("z"), 2);
-}
-
-TEST_F(PreferenceStore, WithNoRoomLeftAFlushSaysWhyAndKeepsTheLastOne) {
-  Preferences::SetInt("kept", 1);
-  Preferences::Flush();
-  Preferences::SetString("more", std::string(100000, 'x'));
-
-  // No file may grow any more, and the system says so by an error rather than a signal.
-  const auto old_handler = signal(SIGXFSZ, SIG_IGN);
-  rlimit room{};
-  getrlimit(RLIMIT_FSIZE, &room);
-  const rlimit no_room{0, room.rlim_max};
-  setrlimit(RLIMIT_FSIZE, &no_room);
-  std::string error;
-  try {
-    Preferences::Flush();
-  } catch (const PreferencesError& refusal) {
-    error = refusal.what();
-  }
-  setrlimit(RLIMIT_FSIZE, &room);
-  signal(SIGXFSZ, old_handler);
-
-  EXPECT_THAT(error,
-              testing::StartsWith(fmt::format("The profile {} cannot be written: ", profile / "prefs.db")));
-  EXPECT_THAT(error, testing::Not(testing::HasSubstr("Success")));
-  Reopen();
-  EXPECT_EQ(Preferences::GetInt("kept"), 1);
-  EXPECT_FALSE(Preferences::Has("more"));
 }
 
 }  // namespace

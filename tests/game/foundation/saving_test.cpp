@@ -215,6 +215,8 @@ TEST_F(Saving, WithNoRoomLeftTheGameSaysSoPlaysOnAndKeepsTheLastSave) {
   Quit();
   setrlimit(RLIMIT_FSIZE, &room);
   signal(SIGXFSZ, old_handler);
+  // The store gives its own reason where the system has lost its own.
+  EXPECT_EQ(errors.CountLogged("cannot be written: Success"), 0);
 
   Start();
   EXPECT_EQ(Settings().Common.diamond, 1);
