@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""The long runs that show the game holds: random play, kills at random moments, and a whole day in a full venue.
+"""The long runs that show the game holds: random play, kills at random moments, damaged saves and tables, and a
+whole day in a full venue.
 
   tools/holds.py venue new|middle|full DIR      a profile at that stage
   tools/holds.py monkey [--seeds 20] [--minutes 30] [--jobs 3] [--preset sanitize]
   tools/holds.py kills [--count 200]
-  tools/holds.py damage [--venue middle]       each stored key damaged in each way, in turn
-  tools/holds.py tables [--venue middle]       each shipped table damaged in each way, in turn
+  tools/holds.py damage [--venue middle]        each stored key damaged in each way, in turn
+  tools/holds.py tables [--venue middle] [--preset release] [--only negative,huge]
+                                                each shipped table damaged in each way, in turn
   tools/holds.py day [--hours 24]
 
 monkey runs the sanitize build's playtest, the others the release build's. Each prints what it measured, one line
@@ -373,10 +375,10 @@ def table_damages(text):
         last = lines[rows[-1]].rstrip("\r\n").split("\t")
         if last[1].isdigit():
             more = ("\t".join(last[:1] + [str(int(last[1]) + step)] + last[2:]) + "\n" for step in range(1, HUGE_LIST))
-            yield "huge", text + ("" if text.endswith("\n") else "\n") + "".join(more)
+            yield "many rows", text + ("" if text.endswith("\n") else "\n") + "".join(more)
 
 
-def table_run(folder, table, text, pristine):
+def table_run(folder, table, text, pristine, preset):
     """Starts the game on shipped tables with one of them damaged: it plays on without an error, or names the
     table, and in both cases leaves the save as it was until play begins."""
     assets = os.path.join(folder, "Assets")
@@ -388,7 +390,7 @@ def table_run(folder, table, text, pristine):
             file.write(text)
         before = read_profile(profile)
         try:
-            answers, log, code = run("release", profile, "wait 30\nstats\nscreen\nquit\n",
+            answers, log, code = run(preset, profile, "wait 30\nstats\nscreen\nquit\n",
                                      ["--clock", CLOCK, "--assets", assets], timeout=120)
         except subprocess.TimeoutExpired:
             return "hangs", "hangs"
@@ -415,11 +417,13 @@ def tables(arguments):
     cases = []
     for name in sorted(os.listdir(shipped)):
         with open(os.path.join(shipped, name), encoding="utf-8") as file:
-            cases += [(name[: -len(".txt")], what, text) for what, text in table_damages(file.read())]
+            cases += [(name[: -len(".txt")], what, text) for what, text in table_damages(file.read())
+                      if not arguments.only or what in arguments.only.split(",")]
     failed = 0
     outcomes = collections.Counter()
     with concurrent.futures.ThreadPoolExecutor(arguments.jobs) as pool:
-        jobs = {pool.submit(table_run, os.path.join(folder, str(index)), table, text, pristine): (table, what)
+        jobs = {pool.submit(table_run, os.path.join(folder, str(index)), table, text, pristine, arguments.preset):
+                (table, what)
                 for index, (table, what, text) in enumerate(cases)}
         for job in concurrent.futures.as_completed(jobs):
             outcome, fault = job.result()
@@ -473,6 +477,8 @@ def main():
     tabling = commands.add_parser("tables")
     tabling.add_argument("--venue", choices=["middle", "full"], default="middle")
     tabling.add_argument("--jobs", type=int, default=2)
+    tabling.add_argument("--preset", default="release")
+    tabling.add_argument("--only", help="the damages to do, such as negative,huge")
     days = commands.add_parser("day")
     days.add_argument("--hours", type=int, default=24)
     days.add_argument("--fps", type=int, default=10)
