@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
@@ -11,6 +12,7 @@
 #include "engine/objects/world.h"
 #include "engine/time/time.h"
 #include "engine/ui/event_system.h"
+#include "framework/forms/ui_form.h"
 #include "playtest/game_access.h"
 #include "playtest/press_point.h"
 
@@ -41,11 +43,12 @@ class Monkey {
 
  private:
   static constexpr std::string_view kQuitForm = "QuitForm";
+  static constexpr std::string_view kTutorialForm = "GuidePanel";
+  static constexpr int kPressesBetweenBacks = 3;
 
   void Act() {
     if (IsFormOpen(kQuitForm)) return DeclineToQuit();
-    if (Time::RealNow() - last_at_home_ > kRoamSeconds)
-      return Chance(40) ? driver_.Back() : PressSomething(0);
+    if (Time::RealNow() - last_at_home_ > kRoamSeconds) return MakeForHome();
 
     const int roll = random_.Int(0, 100);
     if (roll < 50) return PressSomething(0);
@@ -63,20 +66,48 @@ class Monkey {
     Pause(1);
   }
 
-  void PressSomething(double seconds) {
+  // As a player would: the back key, and where that changes nothing, the close button of the form in front,
+  // or else something on it. Pressing anywhere could reopen what it had just closed, such as the shop from
+  // the top bar, and never get home. A tutorial may want a long press on what lies under its own form.
+  void MakeForHome() {
+    const std::vector<std::string> forms = OpenFormNames();
+    if (forms != forms_at_back_ || ++presses_since_back_ > kPressesBetweenBacks) {
+      forms_at_back_ = forms;
+      presses_since_back_ = 0;
+      return driver_.Back();
+    }
+    const Ref<UIForm> front = FrontForm();
+    if (!front || front->GetObject().Name() == kTutorialForm)
+      return PressSomething(Chance(20) ? random_.Float(0.3f, 3) : 0);
+    const auto is_close = [](const Object& object) {
+      return object.Name().find("Close") != std::string::npos ||
+             object.Name().find("close") != std::string::npos;
+    };
+    if (!PressOne(0, front->GetObject(), is_close)) PressSomething(0, &front->GetObject());
+  }
+
+  void PressSomething(double seconds, Object* within = nullptr) {
+    if (!PressOne(seconds, within != nullptr ? *within : World::Root(), [](const Object&) { return true; }))
+      driver_.PressAt(AnyPoint());
+  }
+
+  // Whether there was one within reach.
+  bool PressOne(double seconds, Object& within, const std::function<bool(const Object&)>& is_wanted) {
     std::vector<Object*> candidates;
-    World::Root().ForEach(
+    within.ForEach(
         [&](Object& object) {
-          if (object.Get<PointerHandler>() != nullptr) candidates.push_back(&object);
+          if (object.Get<PointerHandler>() != nullptr && is_wanted(object)) candidates.push_back(&object);
         },
         Inactive::Skip);
     while (!candidates.empty()) {
       const auto candidate = candidates.begin() + random_.Int(0, static_cast<int>(candidates.size()));
-      if (const std::optional<Vec2> point = FindPressPoint(**candidate))
-        return driver_.PressAt(*point, seconds);
+      if (const std::optional<Vec2> point = FindPressPoint(**candidate)) {
+        driver_.PressAt(*point, seconds);
+        return true;
+      }
       candidates.erase(candidate);
     }
-    driver_.PressAt(AnyPoint());
+    return false;
   }
 
   void DragAnywhere() {
@@ -121,6 +152,8 @@ class Monkey {
   double last_with_input_ = Time::RealNow();
   double last_at_home_ = Time::RealNow();
   std::pair<int, int> tutorial_;
+  std::vector<std::string> forms_at_back_;
+  int presses_since_back_ = 0;
 };
 
 }  // namespace

@@ -33,8 +33,11 @@ constexpr int kBusyMilliseconds = 200;
       throw PreferencesError(
           fmt::format("{} is not a saved game ({}). Move it away to start afresh; it has not been changed.",
                       path, reason));
-    // "No space left on device" says more than "disk I/O error".
-    case SQLITE_IOERR: ThrowUnwritable(path, std::strerror(sqlite3_system_errno(database)));
+    // "No space left on device" says more than "disk I/O error", when the system still tells it.
+    case SQLITE_IOERR: {
+      const int error = sqlite3_system_errno(database);
+      ThrowUnwritable(path, error != 0 ? std::strerror(error) : reason);
+    }
     default: ThrowUnwritable(path, reason);
   }
 }

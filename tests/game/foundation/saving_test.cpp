@@ -86,13 +86,24 @@ TEST_F(Saving, WhatIsMissingTakesItsFirstRunValueAndWhatIsUnknownIsIgnored) {
 
 struct Damage {
   const char* key;
-  const char* text;
+  Preference value;
 };
+
+void PrintTo(const Damage& damage, std::ostream* out) {
+  constexpr std::size_t kShown = 40;
+  *out << damage.key << " = ";
+  if (const auto* text = std::get_if<std::string>(&damage.value)) {
+    *out << text->substr(0, kShown) << (text->size() > kShown ? "..." : "");
+  } else if (const int* number = std::get_if<int>(&damage.value)) {
+    *out << *number;
+  }
+}
 
 class DamagedSave : public Saving, public testing::WithParamInterface<Damage> {};
 
 TEST_P(DamagedSave, StopsStartUpNamesTheKeyAndIsNotOverwritten) {
-  StoreText(GetParam().key, GetParam().text);
+  StoreText(GetParam().key, "");
+  PreferenceFile(profile.Path()).Write({{GetParam().key, GetParam().value}});
   const PreferenceFile::Entries before = WholeProfile();
   errors.Expect(fmt::format("Data load error：'{}' in {}", GetParam().key, profile.Path()));
   Launch();
@@ -111,23 +122,55 @@ TEST_P(DamagedSave, StopsStartUpNamesTheKeyAndIsNotOverwritten) {
 
 INSTANTIATE_TEST_SUITE_P(
     , DamagedSave,
-    testing::Values(Damage{"Setting.Common", R"({"goldcoin":12)"},
-                    Damage{"Setting.Common", R"({"diamond":"many"})"},
-                    Damage{"Setting.Common", R"({"RebronLv":99})"},
-                    Damage{"Setting.Common", R"({"SportForeverSettings":[{"sportEnum":42}]})"},
-                    Damage{"Setting.GateGroup", R"({"openedGates":[]})"},
-                    Damage{"Setting.GateGroup", R"({"openedGates":[{"ID":7}]})"},
-                    Damage{"Setting.GateGroup", R"({"openedGates":[{"ID":1,"lv":0}]})"},
-                    Damage{"Setting.GateGroup", R"({"openedGates":[{"ID":1},{"ID":1}]})"},
-                    Damage{"Setting.SportGroupSetting", R"({"m_OpenedSports":[1,11]})"},
-                    Damage{"Setting.SportGroupSetting", R"({"m_OpenedSports":[1,1]})"},
-                    Damage{"Setting.GuideSetting", R"({"GuideId":0})"},
-                    Damage{"Setting.SecondCommonSetting", R"({"upgradeLv":null})"},
-                    Damage{"Setting.Golf", R"({"m_SportNum":99})"},
-                    Damage{"Setting.SportTeamGroupSetting",
-                           R"({"Teams":[{"SportType":2,"TeamRank":1,"TeamLogo":8}]})"},
-                    Damage{"Setting.Arrow", ""}, Damage{"IsFirstLoad", "no"},
-                    Damage{"Setting.FencingCoachSetting", "[]"}),
+    testing::Values(
+        Damage{"Setting.Common", R"({"goldcoin":12)"}, Damage{"Setting.Common", R"({"diamond":"many"})"},
+        Damage{"Setting.Common", R"({"RebronLv":99})"}, Damage{"Setting.GateGroup", R"({"openedGates":[]})"},
+        Damage{"Setting.GateGroup", R"({"openedGates":[{"ID":7}]})"},
+        Damage{"Setting.GateGroup", R"({"openedGates":[{"ID":1,"lv":0}]})"},
+        Damage{"Setting.GateGroup", R"({"openedGates":[{"ID":1},{"ID":1}]})"},
+        Damage{"Setting.SportGroupSetting", R"({"m_OpenedSports":[1,11]})"},
+        Damage{"Setting.SportGroupSetting", R"({"m_OpenedSports":[1,1]})"},
+        Damage{"Setting.Common", R"({"SportForeverSettings":[{"sportEnum":42}]})"},
+        Damage{"Setting.GuideSetting", R"({"GuideId":0})"},
+        Damage{"Setting.SecondCommonSetting", R"({"upgradeLv":null})"},
+        Damage{"Setting.Golf", R"({"m_SportNum":99})"},
+        Damage{"Setting.SportTeamGroupSetting", R"({"Teams":[{"SportType":2,"TeamRank":1,"TeamLogo":8}]})"},
+        Damage{"Setting.Arrow", ""}, Damage{"IsFirstLoad", "no"}, Damage{"Setting.FencingCoachSetting", "[]"},
+        // Negative, beyond what a level can be, of the wrong kind, and huge.
+        Damage{"Setting.Common", R"({"goldcoin":-1.0})"},
+        Damage{"Setting.Marketing", R"({"m_Lv":-9223372036854775808})"},
+        Damage{"Setting.Locker", R"({"m_Lv":9223372036854775807})"},
+        Damage{"Setting.DaySetting", R"({"CurDay":-9223372036854775808})"}, Damage{"Setting.Common", 7},
+        Damage{"IsFirstLoad", 1 << 30}, Damage{"Setting.Common", std::string(10'000'000, '{')}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+class HarmlessDamage : public Saving, public testing::WithParamInterface<Damage> {};
+
+// What the game can run on, however unlikely, it plays on: the most gold, a tutorial finished a hundred
+// thousand times over, a day signed in before any, and the furthest dates.
+TEST_P(HarmlessDamage, IsPlayedOn) {
+  StoreText(GetParam().key, std::get<std::string>(GetParam().value));
+  showsWelcomeForms = true;
+  Start();
+  Wait(20);
+  Restart();
+  EXPECT_TRUE(IsPlaying());
+}
+
+std::string Repeated(std::string_view item, int times) {
+  std::string items(item);
+  for (int time = 1; time < times; ++time) fmt::format_to(std::back_inserter(items), ",{}", item);
+  return items;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , HarmlessDamage,
+    testing::Values(Damage{"Setting.Common", R"({"goldcoin":1e308,"RebronLv":1})"},
+                    Damage{"Setting.GuideSetting",
+                           fmt::format(R"({{"GuideId":-1,"FinishedIds":[{}]}})", Repeated("1", 100'000))},
+                    Damage{"Setting.SignSetting", R"({"SignedCounts":[-5],"LoginDays":1})"},
+                    Damage{"PlayerData_Space", "9999-12-31 23:59:59"},
+                    Damage{"ChuangyeTime", "0001-01-01 00:00:00"}),
     [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(Saving, AnInvalidStateIsNeverWrittenAndEndsSaving) {
@@ -179,6 +222,8 @@ TEST_F(Saving, WithNoRoomLeftTheGameSaysSoPlaysOnAndKeepsTheLastSave) {
   Quit();
   setrlimit(RLIMIT_FSIZE, &room);
   signal(SIGXFSZ, old_handler);
+  // The store gives its own reason where the system has lost its own.
+  EXPECT_EQ(errors.CountLogged("cannot be written: Success"), 0);
 
   Start();
   EXPECT_EQ(Settings().Common.diamond, 1);
