@@ -22,16 +22,20 @@ install_packages() {
   local missing as_root=()
   mapfile -t missing < <(missing_packages)
   [ ${#missing[@]} -eq 0 ] && return
-  echo "Installing what Fieldhouse needs: ${missing[*]}"
+  local by_hand="As root, run: apt-get install ${missing[*]}"
   if [ "$(id -u)" -ne 0 ]; then
     if ! command -v sudo >/dev/null; then
-      echo "There is no sudo here. As root, run: apt-get install ${missing[*]}"
+      echo "Fieldhouse needs packages that are missing, and there is no sudo here. $by_hand"
       return 1
     fi
     as_root=(sudo)
   fi
-  "${as_root[@]}" apt-get update -q
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qy --no-install-recommends "${missing[@]}"
+  echo "Installing what Fieldhouse needs: ${missing[*]}"
+  if ! "${as_root[@]}" apt-get update -q ||
+    ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qy --no-install-recommends "${missing[@]}"; then
+    echo "The packages could not be installed. $by_hand"
+    return 1
+  fi
 } >&2
 
 # One job for each core, as far as the memory allows a gigabyte for each.
