@@ -8,7 +8,8 @@ namespace {
 using Characters = std::span<const Paragraph::Character>;
 
 constexpr std::u32string_view kNeverFirst =
-    U"、。，．：；！？）］｝」』】》〉〕”’…・ー～ぁぃぅぇぉっゃゅょァィゥェォッャュョ々％%!?,.:;)]}";
+    U"、。，．：；！？）］｝」』】》〉〕〗〙〛”’…・ー～ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶゝゞヽ"
+    U"ヾ々％%!?,.:;)]}";
 constexpr std::u32string_view kNeverLast = U"（［｛「『【《〈〔“‘([{+×";
 // Rounding must not wrap a text that was measured to fit exactly.
 constexpr float kSlack = 1e-3f;
@@ -63,6 +64,20 @@ float Paragraph::LongestWord() const {
   return longest;
 }
 
+std::size_t Paragraph::EarlierIfLastLineIsLone(std::size_t start, std::size_t at, float width) const {
+  // A single ideograph or kana, with only its closing punctuation after it, up to the end of the text or its
+  // line, makes a poor last line: it takes the character before it along if the two fit.
+  if (!IsWrittenWithoutSpaces(characters_[at].code)) return at;
+  std::size_t end = at + 1;
+  for (; end < characters_.size() && characters_[end].code != U'\n'; ++end) {
+    if (!IsAmong(characters_[end].code, kNeverFirst) && !IsSpace(characters_[end].code)) return at;
+  }
+  std::size_t earlier = at - 1;
+  while (earlier > start && !characters_[earlier].mayStartLine) --earlier;
+  if (earlier == start) return at;
+  return Trimmed(Characters().subspan(earlier, end - earlier)).width <= width + kSlack ? earlier : at;
+}
+
 Paragraph::Lines Paragraph::Wrap(float width) const {
   Lines result;
   std::size_t start = 0;
@@ -82,7 +97,7 @@ Paragraph::Lines Paragraph::Wrap(float width) const {
       pen = 0;
     } else if (i > start && !IsSpace(character.code) && pen + character.advance > width + kSlack) {
       if (last_break > start) {
-        i = last_break;
+        i = EarlierIfLastLineIsLone(start, last_break, width);
       } else {
         result.splitsWord = true;
       }

@@ -1,6 +1,7 @@
 // A Paragraph is a text turned into glyphs, ready to be broken into lines at any width; it needs no window.
 // Latin and Korean break between words, Chinese and Japanese between characters but never so that closing
-// punctuation starts a line. Every character is shown as it is: there is no markup. Lengths are in ems.
+// punctuation starts a line, nor one character is left alone on the last. Every character is shown as it is:
+// there is no markup. Lengths are in ems.
 #pragma once
 
 #include <limits>
@@ -53,6 +54,9 @@ class Paragraph {
   Lines WrapEvenly(float width) const;
 
  private:
+  // Where the line from start should end instead of at, a break that Wrap() chose.
+  std::size_t EarlierIfLastLineIsLone(std::size_t start, std::size_t at, float width) const;
+
   std::vector<Character> characters_;
 };
 
