@@ -290,6 +290,20 @@ def damages(text):
             yield "wrong type", name, replaced(path, [1])
 
 
+def damaged_start(preset, profile, seconds, arguments):
+    """Starts the game on something damaged and plays a little. The answers and the log when it played on with
+    an error; otherwise the outcome, and what was wrong with it."""
+    try:
+        answers, log, code = run(preset, profile, f"wait {seconds}\nstats\nscreen\nquit\n", arguments, timeout=120)
+    except subprocess.TimeoutExpired:
+        return ("hangs", "hangs"), None
+    if code != 0 or len(answers) < 4:
+        return ("crashes", f"exit {code}: {log[-1500:]}"), None
+    if answers[2]["errors"] == 0:
+        return (("plays on", None) if answers[0]["playing"] else ("waits", "play does not begin, and no error")), None
+    return None, (answers, [line for line in log.splitlines() if "rror" in line])
+
+
 def damage_run(profile, key, text, pristine):
     """Plays a damaged profile: either the game plays on without an error, or it names the key, offers only the
     restart dialog and leaves the profile as it was. What it did, and what was wrong with that."""
@@ -297,17 +311,11 @@ def damage_run(profile, key, text, pristine):
     try:
         write_profile(profile, {key: text})
         before = read_profile(profile)
-        try:
-            answers, log, code = run("release", profile, "wait 20\nstats\nscreen\nquit\n", ["--clock", CLOCK],
-                                     timeout=120)
-        except subprocess.TimeoutExpired:
-            return "hangs", "hangs"
-        if code != 0 or len(answers) < 4:
-            return "crashes", f"exit {code}: {log[-1500:]}"
-        stats, screen = answers[2], answers[3]
-        if stats["errors"] == 0:
-            return ("plays on", None) if answers[0]["playing"] else ("waits", "play does not begin, and no error")
-        errors = [line for line in log.splitlines() if "rror" in line]
+        outcome, played = damaged_start("release", profile, 20, ["--clock", CLOCK])
+        if outcome:
+            return outcome
+        answers, errors = played
+        screen = answers[3]
         if not any("Data load error" in line and f"'{key}'" in line for line in errors):
             return "errs", "errors: " + "\n".join(errors)[-1500:]
         if screen["forms"][:1] != ["SystemSure"]:
@@ -389,17 +397,10 @@ def table_run(folder, table, text, pristine, preset):
         with open(os.path.join(assets, "GameMain", "DataTables", table + ".txt"), "w", encoding="utf-8") as file:
             file.write(text)
         before = read_profile(profile)
-        try:
-            answers, log, code = run(preset, profile, "wait 30\nstats\nscreen\nquit\n",
-                                     ["--clock", CLOCK, "--assets", assets], timeout=120)
-        except subprocess.TimeoutExpired:
-            return "hangs", "hangs"
-        if code != 0 or len(answers) < 4:
-            return "crashes", f"exit {code}: {log[-1500:]}"
-        stats = answers[2]
-        if stats["errors"] == 0:
-            return ("plays on", None) if answers[0]["playing"] else ("waits", "play does not begin, and no error")
-        errors = [line for line in log.splitlines() if "rror" in line]
+        outcome, played = damaged_start(preset, profile, 30, ["--clock", CLOCK, "--assets", assets])
+        if outcome:
+            return outcome
+        answers, errors = played
         if not any(table in line for line in errors):
             return "errs", "errors that do not name the table: " + "\n".join(errors)[-1500:]
         if not answers[0]["playing"] and read_profile(profile) != before:
