@@ -51,6 +51,36 @@ TEST_F(Wheel, ItStopsWithThePrizeThatItPaysUnderThePointer) {
   }
 }
 
+TEST_F(Wheel, NoPrizeReadsUpsideDownWhileItTurnsAndTheWinnerIsUprightOnTop) {
+  Start();
+  OpenWheel();
+  const auto prize = [](int sector, std::string_view part) -> const Object& {
+    return *FindActive(fmt::format("Turntable/{}[{}]", part, sector + 1));
+  };
+  const auto expect_none_upside_down = [&](std::string_view when) {
+    for (int sector = 0; sector < kSectors; ++sector) {
+      for (const std::string_view part : {"rewardNumber", "rewardIma"})
+        EXPECT_GT(prize(sector, part).Up().y, -0.01) << when << " " << part << " " << sector;
+    }
+  };
+  expect_none_upside_down("before");
+  for (const int sector : {3, 4, 5}) {
+    SpinTo(sector);
+    for (int step = 0; step < 16; ++step) {
+      Wait(0.25);
+      expect_none_upside_down("turning");
+    }
+    ASSERT_TRUE(WaitForForm("GetSome"));
+    expect_none_upside_down("at rest");
+    const Object& label = prize(sector, "rewardNumber");
+    EXPECT_NEAR(label.Up().y, 1, 1e-3) << sector;
+    EXPECT_NEAR(label.LocalScale().x, 1, 1e-3) << sector;
+    for (int other = 0; other < kSectors; ++other)
+      EXPECT_GT(prize(other, "rewardNumber").Up().y, 0.4) << other;
+    Tap("GetSome/BtnClose");
+  }
+}
+
 TEST_F(Wheel, ItCannotBeClosedWhileItTurnsAndPaysOnceHoweverOftenItsRewardIsClosed) {
   Start();
   OpenWheel();

@@ -1,5 +1,6 @@
 #include "game/mainscreen/wheel/turntable_form.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/animation/animator.h"
@@ -30,6 +31,27 @@ constexpr float kSectorAngle = 60;
 constexpr int kTurns = 7;
 constexpr float kSpinSeconds = 3.5f;
 constexpr float kPauseSeconds = 1;
+// Within this many degrees of level a sector's prize turns over, as a card does, so that it never reads
+// upside down.
+constexpr float kTurnOver = 15;
+
+struct PrizeFace {
+  // From the top, counter-clockwise.
+  float lean;
+  // Across, while it turns over.
+  float width;
+};
+
+// How a prize's picture and label lie on a sector that leans `degrees` from the top. On the upper half they
+// lean with their sector and read outward from the hub; on the lower half they are turned over and read
+// towards it, and they grow thin and wide again as they pass level.
+PrizeFace PrizeFaceAt(float degrees) {
+  const float lean = std::remainder(degrees, kFullTurn);
+  constexpr float kLevel = kFullTurn / 4;
+  const float width = std::min(std::abs(std::abs(lean) - kLevel) / kTurnOver, 1.0f);
+  if (std::abs(lean) <= kLevel) return {lean, width};
+  return {lean < 0 ? lean + kFullTurn / 2 : lean - kFullTurn / 2, width};
+}
 
 std::string AmountText(const WheelPrize& prize) {
   return prize.kind == PrizeKind::Gold ? ToUString(prize.amount)
@@ -106,6 +128,14 @@ void TurntableForm::ShowSpinsLeft() {
 void TurntableForm::SetAngle(float degrees) {
   angle_ = degrees;
   turn->SetLocalRotation(Euler({0, 0, degrees}));
+  for (int sector = 0; sector < std::ssize(rewardIma); ++sector) {
+    const float lean = degrees - sector * kSectorAngle;
+    const PrizeFace face = PrizeFaceAt(lean);
+    for (Object* shown : {&rewardIma[sector]->GetObject(), &rewardNumber.at(sector)->GetObject()}) {
+      shown->SetLocalRotation(Euler({0, 0, face.lean - lean}));
+      shown->SetLocalScale({face.width, 1, 1});
+    }
+  }
 }
 
 void TurntableForm::BtnWatch() {
