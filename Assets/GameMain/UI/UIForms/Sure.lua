@@ -1,1 +1,1 @@
-return require "Kit.ui.question" "blue"
+return require "Kit.ui.question"("blue", "🌟", "buy")

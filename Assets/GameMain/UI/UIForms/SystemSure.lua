@@ -1,1 +1,1 @@
-return require "Kit.ui.question" "red"
+return require "Kit.ui.question"("red", "⚠️", "close")
