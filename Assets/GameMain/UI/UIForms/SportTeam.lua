@@ -54,13 +54,15 @@ local hired = ui.row { bind = "unlockObj", gap = 12,
   teams.chart { bind = "sportAbility", size = 128, icon_size = 28 },
 }
 
-local on_offer = ui.row { bind = "noUnlockObj", height = 188, gap = 16,
-  ui.stack { size = 140, look = ui.sprites.round { color = "#ecdab4", bottom = "#f4e6c8" },
-    ui.icon { "🎽", size = 96 },
-    ui.icon { "🔒", bind = "lockIcon", size = 48, anchor = "bottom-right" },
+-- A team still to hire: its shirt behind a lock, what it waits for, and its price.
+local on_offer = ui.row { bind = "noUnlockObj", gap = 16,
+  ui.stack { size = 120, look = ui.looks.tile("orange", 30),
+    ui.icon { "🎽", size = 84, offset = { 0, 4 } },
+    ui.stack { bind = "lockIcon", size = 50, look = ui.looks.disc "white", anchor = "bottom-right",
+      offset = { 10, -10 }, ui.icon { "🔒", size = 34 } },
   },
-  ui.body { bind = "conditionText", size = 26, wrap = true, align = "start", width = 0, grow = 1 },
-  ui.price_button { bind = "unlockBtn", on = "OnClickUnlockBtn", key = "TeamHire", min_width = 210,
+  ui.body { bind = "conditionText", size = 26, wrap = true, lines = 3, align = "start", width = 0, grow = 1 },
+  ui.price_button { bind = "unlockBtn", on = "OnClickUnlockBtn", key = "TeamHire", min_width = 200,
     height = 104 },
 }
 
