@@ -17,6 +17,7 @@ local function count(cup, field)
   return ui.column { gap = 0, align = "center", cup, ui.number { bind = field, size = 28 } }
 end
 
+-- A team's cups and what they add, or an empty place that tells how to fill it.
 local function shelf()
   return ui.card_row { bind = "honorItems", padding = { 14, 12, 18, 16 },
     components = { { "HonorItem", noLogo = NO_LOGO } },
@@ -24,9 +25,12 @@ local function shelf()
     ui.column { width = 0, grow = 1, gap = 4,
       ui.heading { bind = "teamName", size = 29, align = "start" },
       ui.body { bind = "desc", size = 25, color = "good", align = "start" },
+      ui.small { key = "TeamFirstHire", name = "hint", size = 24, align = "start", wrap = true, lines = 2 },
     },
-    count(ui.icon "🏆", "goldNum"),
-    count(teams.silver_cup(64), "sliverNum"),
+    ui.row { bind = "cups", gap = 10,
+      count(ui.icon "🏆", "goldNum"),
+      count(teams.silver_cup(64), "sliverNum"),
+    },
   }
 end
 

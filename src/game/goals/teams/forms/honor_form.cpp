@@ -26,6 +26,8 @@ void HonorItem::Describe(Fields& fields) {
   FIELD(goldNum);
   FIELD(sliverNum);
   FIELD(desc);
+  FIELD(cups);
+  FIELD(hint);
   FIELD(noLogo);
 }
 
@@ -33,6 +35,8 @@ void HonorItem::Show(const SportTeamSetting* team) {
   const LocalizationMgrComponent& texts = GameEntry::LocalizationMgr();
   logo->SetSprite(team != nullptr ? TeamLooks::Logo(*team) : noLogo);
   teamName->SetText(team != nullptr ? TeamLooks::Name(*team) : texts.GetString("TeamNotHired"));
+  for (Object* part : {&*cups, &desc->GetObject()}) part->SetActive(team != nullptr);
+  hint->SetActive(team == nullptr);
   const SportTeamSetting shown = team != nullptr ? *team : SportTeamSetting();
   goldNum->SetText(fmt::format("x{}", shown.GoldCup));
   sliverNum->SetText(fmt::format("x{}", shown.SliverCup));

@@ -20,6 +20,9 @@ class HonorItem : public Component {
   Ref<Text> goldNum;
   Ref<Text> sliverNum;
   Ref<Text> desc;
+  // The counts and the bonus show on a team's shelf, the hint on an empty one.
+  Ref<Object> cups;
+  Ref<Object> hint;
   Sprite noLogo;
 };
 
