@@ -75,11 +75,12 @@ function teams.continue_button(handler)
   return ui.free_button { on = handler, key = "Continue", min_width = 320, self = "center" }
 end
 
--- A cup's name between two balancing ends, of which the right one may hold a close button.
+-- A cup's name on a ribbon between two balancing ends, of which the right one may hold a close button.
 function teams.title_row(close)
   return ui.row { gap = 4,
     ui.spacer(ui.theme.touch),
-    ui.title { bind = "titleText", size = 44, outline = "navy", width = 0, grow = 1 },
+    ui.stack { width = 0, grow = 1,
+      ui.ribbon { tone = "orange", min_width = 0, label = { bind = "titleText", size = 38 } } },
     ui.stack { size = ui.theme.touch, ui.close_button { name = close, on = "OnClickCloseBtn" } },
   }
 end

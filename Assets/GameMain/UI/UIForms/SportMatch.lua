@@ -97,7 +97,7 @@ return ui.form { logic = logic, backdrop = teams.night, enter = "lift", over = {
       ui.light { bind = "cupOver", key = "CupOver" },
     },
     ui.stack { height = 116,
-      ui.buy_button { bind = "vsBtn", on = "OnClickMatchBtn", key = "CupPlay", icon = "📣", min_width = 400,
+      ui.buy_button { bind = "vsBtn", on = "OnClickMatchBtn", key = "CupPlay", icon = "⚔️", min_width = 400,
         height = 116, label = { size = 42 } },
     },
   },
