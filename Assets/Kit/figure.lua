@@ -18,7 +18,8 @@ local FACE = 0.247 -- Just before the flat of the face.
 local CHIN_UP = { -9, 0, 0 }
 local HEAD_SCALE = { 1.1, 1, 1 }
 
--- A round part from its { radius, y } profile, bottom first.
+-- A round part from its { radius, y } profile, bottom first. An end that the next part always covers (the
+-- waist in the pelvis, the wrist in the fist, the ankle in the shoe) is left `open`, without its disc.
 local function round(sides, part)
   local profile = { table.unpack(part) }
   local shape = { shape = "lathe", sides = sides, profile = profile, smooth = true }
@@ -121,7 +122,7 @@ local function torso(build)
   local badge = { pos = { 0, 0.13, front }, rot = { lean, 0, 0 }, patch(0, 0.04, 0, 0.15, 0.15) }
   return {
     round(8, { { waist, -0.05 }, { chest, 0.31 }, { chest * 0.62, 0.46 }, slot = slot.top,
-      scale = { 1, 1, build.depth } }),
+      scale = { 1, 1, build.depth }, open = "bottom" }),
     { slot = slot.trim, badge, { rot = { 0, 180, 0 }, badge } },
   }
 end
@@ -129,7 +130,7 @@ end
 local function pelvis(build, skirt)
   local hem = skirt and { build.waist + 0.11, -0.2 } or { math.max(build.waist, 0.25) + 0.015, -0.11 }
   return round(8, { hem, { build.waist - 0.015, 0.12 }, slot = slot.bottom,
-    scale = { 1, 1, skirt and 0.9 or build.depth } })
+    scale = { 1, 1, skirt and 0.9 or build.depth }, open = "top" })
 end
 
 local function limbs(build)
@@ -137,11 +138,11 @@ local function limbs(build)
   return {
     arm = round(5, { { arm * 0.9, -0.27 }, { arm * 1.1, 0.02 }, { 0, 0.085 }, slot = slot.sleeve }),
     forearm = {
-      round(5, { { arm * 0.72, -0.2 }, { arm * 0.84, 0.03 }, slot = slot.forearm }),
+      round(5, { { arm * 0.72, -0.2 }, { arm * 0.84, 0.03 }, slot = slot.forearm, open = "bottom" }),
       { slot = slot.hand, blob(build.fist, { 0, -0.25, 0 }, 5) },
     },
-    thigh = round(5, { { leg, -0.34 }, { leg * 0.9, 0.02 }, slot = slot.thigh }),
-    shin = round(5, { { leg * 0.7, -0.3 }, { leg * 0.86, 0.04 }, slot = slot.shin }),
+    thigh = round(5, { { leg, -0.34 }, { leg * 0.9, 0.02 }, slot = slot.thigh, open = "top" }),
+    shin = round(5, { { leg * 0.7, -0.3 }, { leg * 0.86, 0.04 }, slot = slot.shin, open = "bottom" }),
     foot = { shape = "box", size = { 0.18, 0.13, 0.3 }, pos = { 0, -0.1, 0.045 }, taper = { 0.8, 0.72 },
       slot = slot.shoes },
   }

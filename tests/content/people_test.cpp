@@ -9,7 +9,7 @@ namespace {
 
 using People = EngineTest;
 
-TEST_F(People, EveryoneOfThePublicKeepsToTheBudgetOfTriangles) {
+TEST_F(People, EveryoneOfThePublicAndEverySpecialVisitorKeepsToTheBudgetOfTriangles) {
   LuaReader lua;
   const Value meshes = lua.Run(R"(local people, meshes = require "Kit.people", {}
     for _, look in ipairs(people.looks) do
@@ -17,6 +17,9 @@ TEST_F(People, EveryoneOfThePublicKeepsToTheBudgetOfTriangles) {
         meshes[look .. variant] = people.in_street_clothes(look, variant).components[1].mesh
         meshes[look .. variant .. " changed"] = people.in_sportswear(look, variant).components[1].mesh
       end
+    end
+    for _, visitor in ipairs { "investor", "santa", "bodybuilder", "receptionist", "star" } do
+      meshes[visitor] = people.body(require("Kit.visitors." .. visitor)).components[1].mesh
     end
     return meshes)",
                                "Test.lua");

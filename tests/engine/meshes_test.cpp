@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <numbers>
 
 #include "engine/drawing/mesh.h"
@@ -87,6 +89,23 @@ TEST_F(Meshes, GroupsHandDownTheirPlaceAndStyleAndHiddenFacesAreDropped) {
   EXPECT_THAT(mesh.Data().tags, testing::Each(testing::FieldsAre(3, 2)));
 }
 
+// An open end loses its disc and nothing else: the eight sides keep their sixteen triangles.
+TEST_F(Meshes, ALatheLeavesOutTheDiscOfAnOpenEnd) {
+  const std::pair<const char*, int> cases[]{{"none", 28}, {"bottom", 22}, {"top", 22}, {"both", 16}};
+  for (const auto& [open, triangles] : cases) {
+    SCOPED_TRACE(open);
+    const Mesh& mesh = Build(
+        fmt::format("s.lathe {{ profile = {{ {{ 1, 0 }}, {{ 1, 1 }} }}, sides = 8, open = '{}' }}", open));
+    EXPECT_EQ(mesh.TriangleCount(), triangles);
+    const float up = Sum(mesh, [](Vec3, Vec3 area) { return std::max(area.y, 0.f); });
+    const float down = Sum(mesh, [](Vec3, Vec3 area) { return std::max(-area.y, 0.f); });
+    const float disc = 2 * std::numbers::sqrt2_v<float>;
+    EXPECT_NEAR(up, std::string_view(open) == "top" || std::string_view(open) == "both" ? 0 : disc, 0.01f);
+    EXPECT_NEAR(down, std::string_view(open) == "bottom" || std::string_view(open) == "both" ? 0 : disc,
+                0.01f);
+  }
+}
+
 TEST_F(Meshes, AFaultyShapeIsNamed) {
   const std::pair<const char*, const char*> cases[]{
       {"s.box { radius = 1 }", "box: unknown key 'radius'"},
@@ -94,6 +113,7 @@ TEST_F(Meshes, AFaultyShapeIsNamed) {
       {"s.cylinder { sides = 2 }", "cylinder: 'sides' must be from 3"},
       {"s.tube { points = { { 1, 1, 1 }, { 1, 1, 1 } } }", "tube: 'points' needs at least 2"},
       {"s.sphere { bone = 32 }", "sphere: 'bone' must be from 0 to 31"},
+      {"s.lathe { profile = { { 1, 0 }, { 1, 1 } }, open = 'side' }", "lathe: 'open' is top, bottom or both"},
   };
   for (const auto& [shape, message] : cases) {
     EXPECT_THAT([&] { Build(shape); }, ThrowsMessage<TemplateError>(HasSubstr(message)));

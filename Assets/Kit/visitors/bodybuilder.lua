@@ -9,7 +9,8 @@ local BRONZE = "#e09556"
 local build = { chest = 0.42, waist = 0.2, depth = 0.64, arm = 0.165, fist = 0.11, leg = 0.15 }
 
 local belt = {
-  s.lathe { sides = 8, scale = { 1, 1, 0.72 }, profile = { { 0.26, -0.1 }, { 0.27, 0.04 } }, color = c.black },
+  s.lathe { sides = 8, scale = { 1, 1, 0.72 }, profile = { { 0.26, -0.1 }, { 0.27, 0.04 } }, open = "both",
+    color = c.black },
   s.disc { pos = { 0, -0.02, 0.2 }, rot = { 90, 0, 0 }, radius = 0.14, sides = 6, color = c.gold },
 }
 local pectorals = s.mirror_x(visitors.lump({ 0.18, 0.13, 0.11 }, { 0.14, 0.27, 0.19 }, BRONZE, 4))

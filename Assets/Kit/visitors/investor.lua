@@ -8,22 +8,22 @@ local visitors = require "Kit.visitors"
 
 local applique, with = visitors.applique, poses.with
 
+-- Brim and crown are one round shape, and the band is open at both ends, so that nothing hides inside them.
 local top_hat = { pos = { 0, 0.41, -0.03 }, rot = { -14, 0, 0 }, color = c.charcoal,
-  s.lathe { sides = 8, profile = { { 0.42, 0.02 }, { 0.24, 0.05 } } },
-  s.lathe { sides = 8, profile = { { 0.24, 0.04 }, { 0.25, 0.16 } }, color = c.gold },
-  s.lathe { sides = 8, profile = { { 0.25, 0.16 }, { 0.28, 0.46 } }, top = c.slate },
+  s.lathe { sides = 7, profile = { { 0.42, 0.02 }, { 0.24, 0.05 }, { 0.28, 0.46 } }, top = c.slate },
+  s.lathe { sides = 7, profile = { { 0.247, 0.05 }, { 0.256, 0.16 } }, open = "both", color = c.gold },
 }
 local face = {
   s.mirror_x(applique(c.white, 0.262, { { 0, 0.2 }, { 0, 0.14 }, { 0.13, 0.11 }, { 0.23, 0.2 } })),
-  s.arc { pos = { 0.085, 0.26, 0.26 }, rot = { 90, 0, 0 }, radius = 0.085, width = 0.03, sides = 6, color = c.gold },
+  s.arc { pos = { 0.085, 0.26, 0.26 }, rot = { 90, 0, 0 }, radius = 0.085, width = 0.03, sides = 5, color = c.gold },
 }
 local shirt_front = {
   applique(c.white, 0, { { -0.12, 0.33, 0.262 }, { 0.12, 0.33, 0.262 }, { 0, -0.02, 0.33 } }),
   s.mirror_x(applique(c.red, 0.285, { { 0, 0.3 }, { 0.12, 0.36 }, { 0.12, 0.24 } })),
 }
 local money_bag = { rot = { 90, 0, 0 }, pos = { 0, 0, 0 },
-  s.lathe { sides = 6, smooth = true, color = c.gold, rot = { 180, 0, 0 },
-    profile = { { 0.14, -0.16 }, { 0.05, -0.02 }, { 0.26, 0.2 }, { 0.27, 0.42 }, { 0.12, 0.52 } } },
+  s.lathe { sides = 5, smooth = true, color = c.gold, rot = { 180, 0, 0 },
+    profile = { { 0.14, -0.16 }, { 0.05, -0.02 }, { 0.28, 0.3 }, { 0.12, 0.52 } } },
 }
 
 local UP = { 0, 1, 0.01 }

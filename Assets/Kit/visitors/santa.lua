@@ -1,4 +1,5 @@
--- Santa Claus, with his sack on his back. His three tricks last as long as the game gives them.
+-- Santa Claus, with his sack on his back. His three tricks last as long as the game gives them. The bands of
+-- fur and the belt are open rings: the body fills them.
 
 local c = require "Kit.palette"
 local clips = require "Kit.clips"
@@ -9,7 +10,7 @@ local visitors = require "Kit.visitors"
 local lump, with, mirror = visitors.lump, poses.with, poses.mirror
 
 local cap = { pos = { 0, 0.34, -0.03 }, rot = { -18, 0, 0 }, smooth = true,
-  s.lathe { sides = 8, profile = { { 0.32, 0 }, { 0.335, 0.12 } }, color = c.white },
+  s.lathe { sides = 8, profile = { { 0.32, 0 }, { 0.335, 0.12 } }, open = "both", color = c.white },
   s.cone { pos = { 0, 0.1, 0 }, rot = { 0, 0, -14 }, radius = 0.29, height = 0.5, sides = 6, color = c.red },
   lump(0.1, { 0.13, 0.59, 0 }, c.white, 4),
 }
@@ -18,9 +19,11 @@ local beard = {
   s.sphere { radius = 0.055, pos = { 0, 0.175, 0.29 }, sides = 4, rings = 2, color = c.coral, smooth = true },
 }
 local coat = {
-  s.lathe { sides = 8, scale = { 1, 1, 0.95 }, profile = { { 0.372, 0 }, { 0.352, 0.1 } }, color = c.black },
+  s.lathe { sides = 8, scale = { 1, 1, 0.95 }, profile = { { 0.372, 0 }, { 0.352, 0.1 } }, open = "both",
+    color = c.black },
   visitors.applique(c.gold, 0.335, { { -0.08, -0.02 }, { 0.08, -0.02 }, { 0.08, 0.12 }, { -0.08, 0.12 } }),
-  s.lathe { sides = 8, scale = { 1, 1, 0.95 }, profile = { { 0.41, -0.19 }, { 0.39, -0.06 } }, color = c.white },
+  s.lathe { sides = 8, scale = { 1, 1, 0.95 }, profile = { { 0.41, -0.19 }, { 0.39, -0.06 } }, open = "both",
+    color = c.white },
   lump({ 0.38, 0.42, 0.3 }, { 0.12, 0.26, -0.47 }, c.green, 6),
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <map>
+#include <string>
 
 #include "engine/meshes/solids.h"
 
@@ -122,7 +123,13 @@ Solid ReadTorus(ShapeKeys& keys, bool) {
 Solid ReadLathe(ShapeKeys& keys, bool) {
   const Sweep sweep = ReadSweep(keys, 10);
   if (keys.Get("closed", false)) return Ring(ReadOutline(keys, "profile"), sweep);
-  return Lathe(ReadPoints<Vec2>(keys, "profile", 2), sweep);
+  // `open` leaves out the disc at the "top", the "bottom" or "both" ends of the profile.
+  const std::string open = keys.Get("open", std::string("none"));
+  if (open != "none" && open != "top" && open != "bottom" && open != "both") {
+    throw ValueError(fmt::format("'open' is top, bottom or both, not '{}'", open));
+  }
+  return Lathe(ReadPoints<Vec2>(keys, "profile", 2), sweep,
+               {.bottom = open != "bottom" && open != "both", .top = open != "top" && open != "both"});
 }
 
 Solid ReadTube(ShapeKeys& keys, bool) {

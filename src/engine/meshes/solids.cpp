@@ -81,7 +81,7 @@ Solid Prism(std::vector<Vec2> outline, const PrismForm& form) {
   return solid;
 }
 
-Solid Lathe(std::span<const Vec2> profile, const Sweep& sweep) {
+Solid Lathe(std::span<const Vec2> profile, const Sweep& sweep, LatheEnds ends) {
   if (!sweep.IsWhole()) {
     std::vector<Vec2> closed(profile.begin(), profile.end());
     if (profile.back().x > 0) closed.emplace_back(0, profile.back().y);
@@ -100,8 +100,8 @@ Solid Lathe(std::span<const Vec2> profile, const Sweep& sweep) {
     bottom.insert(bottom.begin(), rib.front());
     top.push_back(rib.back());
   }
-  solid.faces.push_back({bottom});
-  solid.faces.push_back({top});
+  if (ends.bottom) solid.faces.push_back({bottom});
+  if (ends.top) solid.faces.push_back({top});
   return solid;
 }
 

@@ -30,8 +30,14 @@ struct PrismForm {
 
 // An outline, in either direction, raised from y = 0.
 Solid Prism(std::vector<Vec2> outline, const PrismForm& form);
+// Which ends of a lathe get a disc: one that another part always covers can be left open.
+struct LatheEnds {
+  bool bottom = true;
+  bool top = true;
+};
+
 // An open profile of (radius, y), turned about the Y axis. Its outside is to the right as it runs.
-Solid Lathe(std::span<const Vec2> profile, const Sweep& sweep);
+Solid Lathe(std::span<const Vec2> profile, const Sweep& sweep, LatheEnds ends = {});
 // The same for a closed profile, in either direction, which leaves a hole in the middle.
 Solid Ring(std::vector<Vec2> profile, const Sweep& sweep);
 Solid Tube(std::span<const Vec3> path, float radius, float end_radius, int sides);

@@ -37,13 +37,25 @@ local function hanging(color, top, length)
     { 0.55, top - length, 0 }, { 0, top - length - 0.5, 0 }, { -0.55, top - length, 0 } } }
 end
 
+-- The club's arms on a board between two posts, high enough to be seen over the benches before it.
+local function club_board()
+  local post = s.box { size = { 0.22, 3.9, 0.22 }, color = c.wood, top = c.darkWood }
+  return { s.mirror_x(s.at({ 1.6, 0 }, post)),
+    s.box { pos = { 0, 2, 0 }, size = { 3.1, 1.8, 0.14 }, bevel = 0.04, color = c.cream, top = c.wood },
+    s.at({ 0, 2.9, 0.1 }, arms(c.red, c.steel), 0, 0.6) }
+end
+
 local function lawn()
+  local POLES = { { -6.8, 3.4, BACK + 0.5 }, { 9, 3.4, BACK + 0.5 } }
   return sport:stage {
     fence = { style = "picket", color = c.white, posts = c.wood }, paving = c.sand,
     bounce = near_sides("picket", c.white, 0.7),
-    children = pistes { strip = c.mix(c.dirt, c.sand, 0.5), chalk = c.cream },
+    children = pistes { strip = c.mix(c.dirt, c.sand, 0.5), ends = c.mix(c.dirt, c.clay, 0.25), chalk = c.cream },
     fittings.bands(FLOOR, 0, 8, "x", { c.grass, c.lawn }),
     s.row(8, { -6.8, BACK }, { 9.4, BACK }, props.bush()), s.at({ 8.9, -8.2 }, props.tree()),
+    s.at({ 1.9, BACK + 0.7 }, club_board()),
+    s.each(POLES, function(i) return props.banner { height = 3.6, color = s.cycle({ c.red, c.purple }, i) } end),
+    props.bunting { from = POLES[1], to = POLES[2], sag = 0.6 },
   }
 end
 

@@ -60,12 +60,36 @@ local function near_hedge()
     width = 0.7 }
 end
 
+-- Where the tees that play to each green stand, roughly: a fairway runs from there to its green.
+local TEES_OF = { { 6.4, -6.5 }, { 6.4, 0 }, { 6.4, 6.5 } }
+
+-- A mown strip from the tees to each green, with a marker post at each third of the way.
+local function fairways(color, post)
+  return s.times(#greens, function(i)
+    local from, to = TEES_OF[i], { greens[i][1] + 1.4, greens[i][2] }
+    local length, yaw = s.span(from, to)
+    local strip = { scale = { length / 2 + 1.6, 1, 2 }, blob(1, i * 3, 0.012, c.shade(color, 0.06)),
+      { scale = { 0.94, 1, 0.84 }, blob(1, i * 3, 0.016, color) } }
+    local markers = s.times(2, function(third)
+      local at = s.between(from, to, third / 3)
+      return s.at({ at[1], at[3] + 1.7 }, {
+        s.cylinder { radius = 0.09, height = 0.8, sides = 4, color = c.white },
+        s.cylinder { pos = { 0, 0.8, 0 }, radius = 0.13, height = 0.2, sides = 4,
+          color = s.cycle(post, third) } })
+    end)
+    return { s.at(s.between(from, to, 0.5), strip, yaw), markers }
+  end)
+end
+
 local function meadow()
+  local MOWN = c.mix(c.lawn, c.lightLeaf, 0.35)
   return sport:stage {
     fence = { style = "wood", posts = c.wood }, paving = c.sand, bounce = flags(1.6),
-    ground { rough = c.grass, path = c.mix(c.dirt, c.sand), green = 2, bunkers = 1 },
-    { pos = { -2, 0, 0.8 }, scale = { 0.8, 1, 1.1 }, blob(11, 4, 0.005, c.mix(c.grass, c.turf, 0.45)) },
-    s.scatter(14, { 0.5, -9.5 }, { 6.5, 11.5 }, props.tuft()),
+    ground { rough = c.mix(c.grass, c.darkLeaf, 0.28), path = c.mix(c.dirt, c.sand), green = 2, bunkers = 2 },
+    fairways(MOWN, { c.red, c.white }),
+    s.scatter(22, { -10, -11 }, { 7, 11.5 }, props.tuft { color = c.darkLeaf }),
+    s.each({ { -10.4, -11.2 }, { 1.5, -11.6 }, { -4.2, 11.6 }, { 4.6, 11.2 } },
+      function(i) return props.flowers { color = s.cycle({ c.yellow, c.white, c.pink }, i) } end),
     s.scatter(9, { -2, -6 }, { 4, 7 }, s.at({ 0, 0.1, 0 }, gear.ball(0.12, 5))),
     at_back(-12.8, -2, props.house { size = { 3.2, 2.4, 2.6 }, color = c.wood, roof = c.darkLeaf }),
     props.fence { from = { -14.6, inside.z1 - 0.2 }, to = { sport.front, inside.z1 - 0.2 } },

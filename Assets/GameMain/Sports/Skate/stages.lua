@@ -77,6 +77,55 @@ local function snowfall()
     lifetime = 4, size = { 0.16, 0.28 }, colors = { c.white } }
 end
 
+-- Lanterns on wooden poles along the far side of the rink, as a village strings them over its pond.
+local function lanterns()
+  local z, height = ice.z0 - 1.5, 3.4
+  local poles = { ice.x0 - 0.4, ice.x, ice.x1 + 0.4 }
+  local colors = { c.yellow, c.orange, c.pink, c.lamplight }
+  return { s.each(s.times(#poles, function(i) return { poles[i], z } end),
+      s.cylinder { radius = 0.09, height = height + 0.2, sides = 5, color = c.wood, top = c.darkWood }),
+    s.times(#poles - 1, function(i)
+      return scenery.lights({ poles[i], height, z }, { poles[i + 1], height, z }, colors, 0.2)
+    end) }
+end
+
+-- An iron drum with a fire in it, to warm the hands at.
+local function brazier()
+  return { shadow = "hull",
+    s.cylinder { radius = 0.36, topRadius = 0.4, height = 0.8, sides = 7, color = c.charcoal, stripe = c.slate },
+    { glow = true, shadow = false,
+      s.cone { pos = { 0, 0.78, 0 }, radius = 0.32, height = 0.55, sides = 5, color = c.orange },
+      s.cone { pos = { 0.06, 0.8, 0.04 }, radius = 0.18, height = 0.75, sides = 4, color = c.yellow } } }
+end
+
+-- A wooden sledge, 1.3 m long.
+local function sledge()
+  return { shadow = "hull",
+    s.box { pos = { 0, 0.28, 0 }, size = { 0.55, 0.07, 1.1 }, color = c.red, top = c.coral },
+    s.mirror_x(s.tube { points = { { 0.24, 0.03, -0.55 }, { 0.24, 0.03, 0.5 }, { 0.24, 0.2, 0.68 } },
+      radius = 0.03, sides = 3, color = c.darkWood }),
+    s.mirror_x(s.box { pos = { 0.24, 0, 0 }, size = { 0.05, 0.28, 0.7 }, color = c.darkWood }) }
+end
+
+-- A goal of sticks for a game of hockey at one end of the pond; its mouth faces +x.
+local function little_goal()
+  local stick = s.box { size = { 0.08, 0.08, 1.5 }, center = true, color = c.darkWood }
+  return { shadow = "hull", s.at({ 0, 0.75, 0 }, stick), s.at({ -0.5, 0.04, 0 }, stick),
+    s.mirror_z(s.box { pos = { 0, 0, 0.71 }, size = { 0.08, 0.79, 0.08 }, color = c.darkWood }),
+    s.mirror_z(s.tube { points = { { 0, 0.75, 0.71 }, { -0.5, 0.05, 0.71 } }, radius = 0.04, sides = 3,
+      color = c.darkWood }),
+    s.sheet { color = c.alpha(c.white, 0.6), points = { { 0, 0.75, -0.7 }, { 0, 0.75, 0.7 }, { -0.5, 0.05, 0.7 },
+      { -0.5, 0.05, -0.7 } } } }
+end
+
+-- Where the wind has swept snow over the pond, and where its ice is clear.
+local function frost()
+  return { s.each({ { -5.2, -3.8 }, { 4.6, 4.4 }, { 1.2, -4.6 }, { -6, 4.8 } }, function(i)
+    return { rot = { 0, i * 50, 0 }, scale = { 1.5, 1, 0.8 },
+      s.polygon { outline = scenery.blob(1, i, 9), color = c.mix(ICE, c.white, 0.55), shadow = false } }
+  end) }
+end
+
 local function field()
   return sport:stage {
     fence = { style = "wood", posts = c.wood }, paving = c.silver, bounce = drifts(),
@@ -87,6 +136,9 @@ local function field()
     end),
     at_back(-11.3, -1, props.house { size = { 3.4, 2.4, 2.6 }, color = c.wood, roof = c.snow }),
     firs { { -11.4, -8.8 }, { -11.6, -5.2 }, { -11.4, 6.4 } },
+    lanterns(), s.at({ -10.9, 2.2 }, brazier()), s.at({ -11, 4.2 }, sledge(), 20),
+    on_ice(2, frost()), s.at({ ice.x0 + 0.9, 0.02, ice.z }, little_goal(), 0, 1.4),
+    s.at({ ice.x1 - 0.9, 0.02, ice.z }, little_goal(), 180, 1.4),
   }
 end
 

@@ -127,7 +127,7 @@ return {
   lighting = { sunDirection = { -0.55, -0.76, 0.3 }, sunColor = { 0.38, 0.33, 0.18 },
     ambientAbove = { 0.68, 0.73, 0.87 }, shadowColor = { 0.12, 0.3, 0.8, 0.3 }, sky = "#cfe8ff" },
   land = { color = SNOW, stripe = SNOW, outside = SNOW, patches = { DRIFT, "#fbfdff" } },
-  paving = { pattern = "flagstones", color = "#8aa3d6", accents = { "#9fb5e2", "#7d96cc", "#b4c6ec" },
+  paving = { pattern = "flagstones", color = "#6f8ed8", accents = { "#86a3e2", "#5f7fcb", "#9cb5ec" },
     kerb = c.snow,
     mosaic = { c.red, c.ice, c.blue } },
   street = { road = "#55627f", marking = c.ice, pavement = "#c5d3e8", shelter = c.red,
