@@ -149,8 +149,10 @@ Answer Bench(Driver& driver, Arguments& arguments) {
   if (draws) answer.emplace_back("drawMs", Rounded(result.drawMs));
   answer.emplace_back("updateMs", Rounded(result.updateMs));
   answer.emplace_back("updateP99Ms", Rounded(result.updateP99Ms));
+  answer.emplace_back("updateMaxMs", Rounded(result.updateMaxMs));
   answer.emplace_back("updateCpuMs", Rounded(result.updateCpuMs));
   answer.emplace_back("updateCpuP99Ms", Rounded(result.updateCpuP99Ms));
+  answer.emplace_back("updateCpuMaxMs", Rounded(result.updateCpuMaxMs));
   return answer;
 }
 
