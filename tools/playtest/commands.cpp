@@ -9,6 +9,7 @@
 #include "engine/core/screen.h"
 #include "engine/host/application.h"
 #include "engine/objects/world.h"
+#include "engine/templates/templates.h"
 #include "engine/ui/inspection.h"
 #include "playtest/arguments.h"
 #include "playtest/autoplay/autoplay.h"
@@ -132,10 +133,9 @@ Answer ReadScreen(Driver&, Arguments&) {
 Answer State(Driver&, Arguments&) { return {{"settings", SavedState()}, {"minuteProfit", MinuteProfit()}}; }
 
 Answer Stats(Driver&, Arguments&) {
-  return {{"people", ShownPeopleCount()},
-          {"entities", ShownEntityCount()},
-          {"errors", Log::ErrorCount()},
-          {"rssMb", Rounded(ResidentMegabytes())}};
+  return {{"people", ShownPeopleCount()},        {"entities", ShownEntityCount()},
+          {"errors", Log::ErrorCount()},         {"rssMb", Rounded(ResidentMegabytes())},
+          {"preparing", IsPreparingTemplates()}, {"builtAtOnce", Templates::BuiltAtOnce()}};
 }
 
 Answer Shot(Driver& driver, Arguments& arguments) { return AnswerOf(TakeShot(driver, arguments.Rest())); }
