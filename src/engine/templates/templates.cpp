@@ -123,9 +123,10 @@ class Reader {
   }
 
   using Clock = std::chrono::steady_clock;
-  // The game's thread runs files in bursts, such as while a scene loads, and then each of them would wait for
-  // one of these. So this thread waits until it has been quiet for a while.
-  static constexpr auto kQuiet = std::chrono::milliseconds(5);
+  // The game's thread runs files in bursts, above all while a scene loads, and then each of them would wait
+  // for one of these. So this thread waits until the game's has run none for a while, which keeps the
+  // loading as quick as it was.
+  static constexpr auto kQuiet = std::chrono::milliseconds(50);
 
   void GiveWay() const {
     while (!wanted_) {
