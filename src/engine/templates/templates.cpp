@@ -89,6 +89,8 @@ class Reader {
     return lua_.Run(source, name);
   }
 
+  void SetLoading(bool loading) { loading_ = loading; }
+
  private:
   using Done = std::pair<std::string, std::optional<Value>>;
 
@@ -123,13 +125,13 @@ class Reader {
   }
 
   using Clock = std::chrono::steady_clock;
-  // The game's thread runs files in bursts, above all while a scene loads, and then each of them would wait
-  // for one of these. So this thread waits until the game's has run none for a while, which keeps the
-  // loading as quick as it was.
+  // While a scene loads, the game's thread runs files in bursts, and each of them would wait for one of
+  // these. So then this thread waits until the game's has run none for a while, which keeps the loading as
+  // quick as it was.
   static constexpr auto kQuiet = std::chrono::milliseconds(50);
 
   void GiveWay() const {
-    while (!wanted_) {
+    while (loading_ && !wanted_) {
       const auto quiet_since = Clock::time_point(Clock::duration(last_run_.load()));
       const auto now = Clock::now();
       if (now - quiet_since >= kQuiet) return;
@@ -140,6 +142,7 @@ class Reader {
   std::atomic<Clock::rep> last_run_{0};
   // The game's thread waits for the file that is running.
   std::atomic<bool> wanted_ = false;
+  std::atomic<bool> loading_ = false;
   std::mutex lua_lock_;
   LuaReader lua_;
 
@@ -224,6 +227,8 @@ bool Templates::BuildPrepared(std::chrono::steady_clock::time_point until) {
 int Templates::BuiltAtOnce() { return *built_at_once; }
 
 void Templates::StopPreparing() { reader->Stop(); }
+
+void Templates::SetLoading(bool loading) { reader->SetLoading(loading); }
 
 Object& Templates::Instantiate(std::string_view asset, Object* parent) {
   return Prototype(asset).Clone(parent);

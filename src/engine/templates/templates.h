@@ -50,6 +50,8 @@ class Templates {
   static int BuiltAtOnce();
   // Lets the file that is running finish, and drops the rest; before the engine shuts down.
   static void StopPreparing();
+  // While a scene loads, the thread that prepares gives way to the files that the game's thread runs.
+  static void SetLoading(bool loading);
 
   // Builds the objects backstage without keeping them, for what is needed once. Give them a parent next.
   static Object& Build(std::string_view asset);

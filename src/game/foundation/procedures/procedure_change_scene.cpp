@@ -1,6 +1,7 @@
 #include "game/foundation/procedures/procedure_change_scene.h"
 
 #include "engine/core/log.h"
+#include "engine/templates/templates.h"
 #include "framework/data_nodes/data_node_component.h"
 #include "framework/resources/resource_component.h"
 #include "framework/scenes/scene_component.h"
@@ -30,6 +31,7 @@ void ProcedureChangeScene::OnEnter() {
   Loading::Show(LoadingStep::kScene);
   GameMainStopwatch::Start();
   // Beside the loading, on a thread of their own, which gives way while the loading runs files itself.
+  Templates::SetLoading(true);
   GameEntry::Resource().PrepareTemplates(PreparedTemplates::ForPlay());
   GameEntry::Scene().LoadScene(AssetUtility::GetSceneAsset(NextSceneName()), this);
 }
