@@ -10,6 +10,7 @@
 #include <optional>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
@@ -37,6 +38,13 @@ class Reader {
       waiting_.clear();
     }
     if (thread_.joinable()) thread_.join();
+    DropFreed();
+  }
+
+  // Lets go, on the game's thread, of what Lua let go of on the preparing one. It never waits for a file.
+  void DropFreed() {
+    std::vector<Value> freed;
+    if (const std::unique_lock lua(lua_lock_, std::try_to_lock); lua.owns_lock()) freed.swap(freed_);
   }
 
   void Prepare(const std::vector<std::string>& assets, const auto& is_built) {
@@ -100,6 +108,7 @@ class Reader {
   }
 
   void Work() {
+    LuaReader::KeepFreedValuesIn(&freed_);
     std::unique_lock lock(lock_);
     while (!waiting_.empty()) {
       running_ = std::move(waiting_.front());
@@ -145,6 +154,8 @@ class Reader {
   std::atomic<bool> loading_ = false;
   std::mutex lua_lock_;
   LuaReader lua_;
+  // What Lua let go of while this thread ran it; under lua_lock_.
+  std::vector<Value> freed_;
 
   std::mutex lock_;
   std::condition_variable changed_;
@@ -210,6 +221,7 @@ void Templates::Prepare(const std::vector<std::string>& assets) {
 }
 
 bool Templates::BuildPrepared(std::chrono::steady_clock::time_point until) {
+  reader->DropFreed();
   do {
     auto next = reader->TakeNext();
     if (!next) break;
