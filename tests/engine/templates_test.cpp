@@ -1,4 +1,10 @@
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "engine/core/assets.h"
 #include "engine/core/json.h"
+#include "engine/platform/temporary_folder.h"
 #include "support/engine_test.h"
 
 namespace fh {
@@ -88,6 +94,42 @@ TEST_F(TemplateFiles, ScriptsCannotReachOutOrRunAway) {
         "while true do end", "local t = {} t[1] = t return t", "return {"}) {
     EXPECT_THAT([&] { Load(lua); }, ThrowsMessage<TemplateError>(HasSubstr("Test.lua"))) << lua;
   }
+}
+
+TEST_F(TemplateFiles, PreparedFilesAreBuiltAheadShareWhatTheyShareAndFailWhereTheyAreUsed) {
+  const TemporaryFolder assets;
+  Assets::SetFolder(assets.Path());
+  std::filesystem::create_directories(Assets::PathOf("Assets/Kit"));
+  const auto write = [](const std::string& asset, const std::string& lua) {
+    std::ofstream(Assets::PathOf(asset)) << lua;
+  };
+  write("Assets/Kit/paints.lua", "return { gloss = { kind = 'gloss' } }");
+  const std::string house = R"(
+    local paints = require "Kit.paints"
+    return { components = { { "House", color = "#ffffff", paint = paints.gloss } },
+      { name = "bell", components = { "Bell" } } })";
+  write("Assets/A.lua", house);
+  write("Assets/B.lua", house);
+  write("Assets/Broken.lua", "return { components = { \"Castle\" } }");
+
+  Templates::Prepare({"Assets/A.lua", "Assets/Broken.lua", "Assets/Missing.lua", "Assets/A.lua"});
+  const auto patience = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (Templates::BuildPrepared(std::chrono::steady_clock::now()) &&
+         std::chrono::steady_clock::now() < patience) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  const int built = Templates::BuiltAtOnce();
+  const House& a = Templates::Prototype("Assets/A.lua").Require<House>();
+  EXPECT_EQ(Templates::BuiltAtOnce(), built);
+
+  // What was not prepared is built at once, and shares the module's table with what was.
+  EXPECT_EQ(Templates::Prototype("Assets/B.lua").Require<House>().paint, a.paint);
+  EXPECT_EQ(Templates::BuiltAtOnce(), built + 1);
+  EXPECT_THAT(
+      [] { Templates::Prototype("Assets/Broken.lua"); },
+      ThrowsMessage<TemplateError>(AllOf(HasSubstr("Broken.lua"), HasSubstr("unknown component 'Castle'"))));
+  EXPECT_THAT([] { Templates::Prototype("Assets/Missing.lua"); },
+              ThrowsMessage<TemplateError>(HasSubstr("Missing.lua: the file cannot be read")));
 }
 
 struct Saved {

@@ -9,6 +9,7 @@
 #include "engine/core/screen.h"
 #include "engine/host/application.h"
 #include "engine/objects/world.h"
+#include "engine/templates/templates.h"
 #include "engine/ui/inspection.h"
 #include "playtest/arguments.h"
 #include "playtest/autoplay/autoplay.h"
@@ -132,10 +133,9 @@ Answer ReadScreen(Driver&, Arguments&) {
 Answer State(Driver&, Arguments&) { return {{"settings", SavedState()}, {"minuteProfit", MinuteProfit()}}; }
 
 Answer Stats(Driver&, Arguments&) {
-  return {{"people", ShownPeopleCount()},
-          {"entities", ShownEntityCount()},
-          {"errors", Log::ErrorCount()},
-          {"rssMb", Rounded(ResidentMegabytes())}};
+  return {{"people", ShownPeopleCount()},        {"entities", ShownEntityCount()},
+          {"errors", Log::ErrorCount()},         {"rssMb", Rounded(ResidentMegabytes())},
+          {"preparing", IsPreparingTemplates()}, {"builtAtOnce", Templates::BuiltAtOnce()}};
 }
 
 Answer Shot(Driver& driver, Arguments& arguments) { return AnswerOf(TakeShot(driver, arguments.Rest())); }
@@ -149,8 +149,10 @@ Answer Bench(Driver& driver, Arguments& arguments) {
   if (draws) answer.emplace_back("drawMs", Rounded(result.drawMs));
   answer.emplace_back("updateMs", Rounded(result.updateMs));
   answer.emplace_back("updateP99Ms", Rounded(result.updateP99Ms));
+  answer.emplace_back("updateMaxMs", Rounded(result.updateMaxMs));
   answer.emplace_back("updateCpuMs", Rounded(result.updateCpuMs));
   answer.emplace_back("updateCpuP99Ms", Rounded(result.updateCpuP99Ms));
+  answer.emplace_back("updateCpuMaxMs", Rounded(result.updateCpuMaxMs));
   return answer;
 }
 

@@ -8,6 +8,7 @@
 #include "framework/data_tables/data_table_component.h"
 #include "framework/entities/entity_component.h"
 #include "framework/forms/ui_component.h"
+#include "framework/resources/resource_component.h"
 #include "game/foundation/constants.h"
 #include "game/foundation/registry/game_entry.h"
 #include "game/foundation/settings/goal_settings.h"
@@ -57,6 +58,11 @@ std::pair<int, int> TutorialCursor() {
 int ShownEntityCount() {
   const Ref<EntityComponent> entities = FrameworkComponent::Find<EntityComponent>();
   return entities ? entities->EntityCount() : 0;
+}
+
+bool IsPreparingTemplates() {
+  const Ref<ResourceComponent> resources = FrameworkComponent::Find<ResourceComponent>();
+  return resources && resources->IsPreparing();
 }
 
 int ShownPeopleCount() {

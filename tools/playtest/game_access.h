@@ -25,6 +25,8 @@ bool IsMainScreenInFront();
 // The running tutorial and its step.
 std::pair<int, int> TutorialCursor();
 int ShownEntityCount();
+// Whether templates are still being built ahead of their use.
+bool IsPreparingTemplates();
 // Customers, passers-by and visitors.
 int ShownPeopleCount();
 // Every saved object by its key, as a save would write it.

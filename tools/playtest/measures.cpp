@@ -29,10 +29,11 @@ double ThreadMilliseconds() {
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-// The mean and the 99th percentile.
-std::pair<double, double> Spread(std::vector<double> times) {
+// The mean, the 99th percentile and the most.
+std::tuple<double, double, double> Spread(std::vector<double> times) {
   std::ranges::sort(times);
-  return {std::reduce(times.begin(), times.end()) / times.size(), times[times.size() * 99 / 100]};
+  return {std::reduce(times.begin(), times.end()) / times.size(), times[times.size() * 99 / 100],
+          times.back()};
 }
 
 DrawStats DrawToTheEnd() {
@@ -67,8 +68,9 @@ Benchmark RunBenchmark(Driver& driver, int frames, bool draws) {
     });
     if (draws) result.drawMs += MillisecondsOf([&] { result.drawn = DrawToTheEnd(); }) / updates.size();
   }
-  std::tie(result.updateMs, result.updateP99Ms) = Spread(std::move(updates));
-  std::tie(result.updateCpuMs, result.updateCpuP99Ms) = Spread(std::move(processor_times));
+  std::tie(result.updateMs, result.updateP99Ms, result.updateMaxMs) = Spread(std::move(updates));
+  std::tie(result.updateCpuMs, result.updateCpuP99Ms, result.updateCpuMaxMs) =
+      Spread(std::move(processor_times));
   return result;
 }
 

@@ -10,12 +10,14 @@
 namespace fh {
 
 struct Benchmark {
-  // Means for each frame, but for the 99th percentile.
+  // Means for each frame, but for the 99th percentile and the slowest frame.
   double updateMs = 0;
   double updateP99Ms = 0;
+  double updateMaxMs = 0;
   // The same in the processor time of the game's thread, which other programs on the machine do not add to.
   double updateCpuMs = 0;
   double updateCpuP99Ms = 0;
+  double updateCpuMaxMs = 0;
   double drawMs = 0;
   // Of the last frame.
   DrawStats drawn;

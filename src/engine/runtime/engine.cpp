@@ -14,6 +14,7 @@
 #include "engine/objects/world.h"
 #include "engine/particles/types.h"
 #include "engine/physics/types.h"
+#include "engine/templates/templates.h"
 #include "engine/time/time.h"
 #include "engine/time/timers.h"
 #include "engine/tweens/tween.h"
@@ -43,6 +44,7 @@ Engine::Engine() {
 }
 
 Engine::~Engine() {
+  Templates::StopPreparing();
   World::Clear();
   RunStateBase::ResetAll();
 }

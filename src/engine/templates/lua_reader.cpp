@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <lua.hpp>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/assets.h"
 
@@ -64,8 +66,12 @@ int Require(lua_State* lua) {
 // A misspelt name is an error where it stands, not a nil that goes missing somewhere else.
 int RefuseGlobal(lua_State* lua) { return luaL_error(lua, "'%s' is not declared", lua_tostring(lua, 2)); }
 
+thread_local std::vector<Value>* freed_values = nullptr;
+
 int FreeValue(lua_State* lua) {
-  std::destroy_at(static_cast<Value*>(lua_touserdata(lua, 1)));
+  auto* value = static_cast<Value*>(lua_touserdata(lua, 1));
+  if (freed_values != nullptr) freed_values->push_back(std::move(*value));
+  std::destroy_at(value);
   return 0;
 }
 
@@ -183,6 +189,8 @@ int AddTraceback(lua_State* lua) {
 }
 
 }  // namespace
+
+void LuaReader::KeepFreedValuesIn(std::vector<Value>* values) { freed_values = values; }
 
 LuaReader::~LuaReader() {
   if (lua_ != nullptr) lua_close(lua_);

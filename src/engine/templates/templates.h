@@ -15,8 +15,11 @@
 // anew in every file.
 #pragma once
 
+#include <chrono>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace fh {
 
@@ -34,6 +37,21 @@ class Templates {
   // The file's objects, built at first use and kept backstage, to be cloned.
   static const Object& Prototype(std::string_view asset);
   static Object& Instantiate(std::string_view asset, Object* parent = nullptr);
+
+  // Prototypes ahead of their first use. A thread of its own runs these files, in this order after those
+  // asked for before, and BuildPrepared() then builds their objects, which is all that is left to do in a
+  // frame. Prototype() takes a file that has been run, waits for the one that is running, and runs one that
+  // is still waiting itself. A file that fails is left for Prototype() to report where it is needed.
+  static void Prepare(const std::vector<std::string>& assets);
+  // Builds the prototypes of files that have been run, one and then more until `until`. True while any of
+  // those asked for are still to be built.
+  static bool BuildPrepared(std::chrono::steady_clock::time_point until);
+  // The prototypes whose files Prototype() had to run itself, in this run.
+  static int BuiltAtOnce();
+  // Lets the file that is running finish, and drops the rest; before the engine shuts down.
+  static void StopPreparing();
+  // While a scene loads, the thread that prepares gives way to the files that the game's thread runs.
+  static void SetLoading(bool loading);
 
   // Builds the objects backstage without keeping them, for what is needed once. Give them a parent next.
   static Object& Build(std::string_view asset);

@@ -1,10 +1,13 @@
 #include "game/foundation/procedures/procedure_change_scene.h"
 
 #include "engine/core/log.h"
+#include "engine/templates/templates.h"
 #include "framework/data_nodes/data_node_component.h"
+#include "framework/resources/resource_component.h"
 #include "framework/scenes/scene_component.h"
 #include "game/foundation/constants.h"
 #include "game/foundation/loading/loading.h"
+#include "game/foundation/loading/prepared_templates.h"
 #include "game/foundation/procedures/game_main_stopwatch.h"
 #include "game/foundation/procedures/procedure_before_game.h"
 #include "game/foundation/registry/game_entry.h"
@@ -27,6 +30,9 @@ void ProcedureChangeScene::OnEnter() {
   loadedSceneAssetNames = GameEntry::Scene().GetLoadedSceneAssetNames();
   Loading::Show(LoadingStep::kScene);
   GameMainStopwatch::Start();
+  // Beside the loading, on a thread of their own, which gives way while the loading runs files itself.
+  Templates::SetLoading(true);
+  GameEntry::Resource().PrepareTemplates(PreparedTemplates::ForPlay());
   GameEntry::Scene().LoadScene(AssetUtility::GetSceneAsset(NextSceneName()), this);
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/templates/templates.h"
 #include "engine/time/time.h"
 #include "framework/data_nodes/data_node_component.h"
 #include "game/foundation/loading/loading.h"
@@ -83,6 +84,7 @@ void ClampSportLevels() {
 
 void ProcedureGame::OnEnter() {
   GameMainStopwatch::Start();
+  Templates::SetLoading(false);
   GameEntry::CustomerMgr().ReceptionBorn();
   GameEntry::CustomerMgr().SantaClausBorn();
   GameEntry::CustomerMgr().TarvoStarBorn(false);

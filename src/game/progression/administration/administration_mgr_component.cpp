@@ -1,6 +1,8 @@
 #include "game/progression/administration/administration_mgr_component.h"
 
 #include "engine/tweens/tween.h"
+#include "framework/resources/resource_component.h"
+#include "game/foundation/loading/prepared_templates.h"
 #include "game/foundation/registry/game_entry.h"
 #include "game/foundation/settings/common_setting.h"
 #include "game/foundation/settings/setting_mgr_component.h"
@@ -64,6 +66,8 @@ bool AdministrationMgrComponent::Build(SportEnum sport, Action make_way) {
   std::vector<SportEnum>& built = settings.SportGroup.m_OpenedSports;
   const SportEnum previous = built.back();
   built.push_back(sport);
+  if (IsSport(NextSportEnum(sport)))
+    GameEntry::Resource().PrepareTemplates(PreparedTemplates::ForSport(NextSportEnum(sport)));
   settings.Common.GetSportForeverSetting(sport).isFirstBuild = true;
   MainTaskMgr::Instance()->Get(MainTaskType::SportPlaces, sport, 1);
   MainTaskMgr::Instance()->Get(MainTaskType::BuiltSports, static_cast<int>(built.size()));
