@@ -85,9 +85,11 @@ local places = card { name = "placesPanel", components = with "SportPlacesPanel"
 local function time(has_pause)
   return card { name = "timePanel", components = with "SportTimePanel",
     ui.ring { bind = "m_SportTimeCircle", size = 88, tone = "orange" },
+    -- With two rings, each line takes the colour of its own: the game's, then the break's.
     details { gap = 0,
-      heading { key = "SportTime" },
-      note { key = has_pause and "SportTimeGroupInfo" or "SportTimeInfo", wrap = true, lines = 2, size = 21 },
+      heading { key = "SportTime", color = has_pause and "gold" or nil },
+      note { key = has_pause and "SportTimeGroupInfo" or "SportTimeInfo", wrap = true, lines = 2, size = 21,
+        color = has_pause and "diamond" or nil },
     },
     has_pause and ui.ring { bind = "m_WaitCircle", size = 88, tone = "blue" },
     ui.hold_button { bind = "m_UpgradeTimeBtn", on = "OnClickUpgradeTimeButton", key = "SpeedUpGames",

@@ -60,6 +60,14 @@ function teams.confetti()
     size = { 18, 30 }, spin = { -360, 360 }, colors = require("Kit.palette").festive } }
 end
 
+-- Confetti that drifts down from the top of its place, so that none flies over a dialog's title.
+function teams.shower()
+  return ui.particles { anchor = "top", effect = { shape = "confetti", loop = true, burst = 14, rate = 14,
+    area = { 440, 0, 0 }, direction = { 0, -1, 0 }, spread = 30, speed = { 60, 180 }, gravity = 120,
+    lifetime = { 1.6, 2.2 }, size = { 16, 28 }, spin = { -360, 360 },
+    colors = require("Kit.palette").festive } }
+end
+
 local POP_IN = { states = { show = { { path = ".", scale = { { 0, 0.5 }, { 0.35, 1, "outBack" } } } } } }
 
 -- A column that pops up over a darkened form, and keeps presses from it. `bind` names the whole.

@@ -46,8 +46,10 @@ function controls.input(spec)
   local options = node.options(spec, { look = looks.field, blocks = true, height = 92, min_width = 240,
     padding = { 22, 0 } })
   local limit, hint, on = node.take(options, "limit", "hint", "on")
-  local placeholder = labels.heading(node.options(hint, { color = "#a9b4cc", self = "stretch" }, "key"))
-  local typed = labels.heading { self = "stretch" }
+  -- Both start at the left, where the caret of an empty field blinks.
+  local placeholder = labels.heading(node.options(hint, { color = "#a9b4cc", self = "stretch", align = "start" },
+    "key"))
+  local typed = labels.heading { self = "stretch", align = "start" }
   local caret = node.build { look = looks.pill "blue", anchor = "center", width = 4, height = 44 }
   node.with(options, { placeholder, typed, caret })
   return layout.stack(node.add(options, { "InputField", characterLimit = limit, textComponent = typed,

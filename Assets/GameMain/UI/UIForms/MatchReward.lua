@@ -9,7 +9,7 @@ local function medal(icon)
 end
 
 return ui.dialog { logic = "MatchRewardForm", title = "MatchOver", tone = "pink", gap = 14,
-  ui.stack { teams.confetti(), ui.each({ "🥇", "🥈", "🥉", "🎖" }, medal) },
+  ui.stack { teams.shower(), ui.each({ "🥇", "🥈", "🥉", "🎖" }, medal) },
   ui.ribbon { label = { bind = "rankText" } },
   ui.row { justify = "center", gap = 10, padding = { 0, 10, 0, 0 },
     ui.small "MatchLastRank",

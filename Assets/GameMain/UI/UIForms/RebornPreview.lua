@@ -19,7 +19,7 @@ return ui.page { logic = "RebornPreviewForm", title = { bind = "nameText" }, ton
   on_close = "OnClickCloseBtn", gap = 14,
   ui.stack { bind = "picture", grow = 1, min_height = 300, clip = true, components = { rebirth.picture(26) },
     rebirth.sky(),
-    rebirth.venue(340),
+    rebirth.venue(400),
   },
   ui.paragraph { bind = "descText", lines = 2 },
   ui.scroll { bind = "previewItems", gap = 8, item },

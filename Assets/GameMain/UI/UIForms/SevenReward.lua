@@ -22,6 +22,7 @@ return ui.dialog { logic = "SevenRewardForm", title = "SevenDaysTitle", icon = "
   }),
   line("diamondLine", "blue", ui.icon { "diamond_pile", size = 130, motion = "bob" }, {
     ui.heading { bind = "diamondText", size = 36, color = "diamond", align = "start" },
+    ui.paragraph { key = "SevenDaysDiamondsEarned", size = 26, align = "start" },
   }),
   ui.free_button { on = "OnClickContinue", key = "Claim", self = "center", min_width = 340 },
 }

@@ -13,7 +13,7 @@ local function ending(name, picture, tone, key, celebration)
 end
 
 return ui.dialog { logic = "SportMatchResultForm", title = { bind = "matchTitle", size = 40 },
-  ending("guanjun", { icon = "🏆", color = "#9cd4ff" }, "red", "CupChampion", teams.confetti()),
+  ending("guanjun", { icon = "🏆", color = "#9cd4ff" }, "red", "CupChampion", teams.shower()),
   ending("sliver", { icon = "🏆", color = "#9cc8ff", image = { grey = true } }, "blue", "CupRunnerUp"),
   ending("loseText", { icon = "💪", color = "#9cc8ff" }, "navy", "CupKnockedOut"),
   teams.continue_button "OnClickContinueBtn",
