@@ -2,8 +2,8 @@
 #include <iostream>
 
 #include "app/command_line.h"
-#include "app/number_text.h"
 #include "engine/core/json.h"
+#include "engine/core/number_text.h"
 #include "engine/host/application.h"
 #include "engine/platform/temporary_folder.h"
 #include "engine/time/wall_clock.h"
