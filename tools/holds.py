@@ -30,9 +30,10 @@ import tempfile
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-SPORTS = ["Arrow", "Basketball", "Baseball", "Swimming", "Boxing", "Football", "Tennis", "Golf", "Skate",
-          "Fencing"]
-TUTORIALS = 9
+sys.path.insert(0, os.path.join(ROOT, "tools", "playtest"))
+import full_venue  # noqa: E402
+from full_venue import SPORTS, top_id  # noqa: E402
+
 CLOCK = "2025-06-02 10:00:00"
 # Of the kills, the share that comes to a venue with gold for its next rebirth.
 RICH_ROUNDS = 0.25
@@ -40,13 +41,6 @@ RICH_ROUNDS = 0.25
 
 def playtest(preset):
     return os.path.join(ROOT, "build", preset, "playtest")
-
-
-def top_id(table):
-    """The last row's id of a shipped table."""
-    with open(os.path.join(ROOT, "Assets", "GameMain", "DataTables", table + ".txt"), encoding="utf-8") as rows:
-        ids = [line.split("\t")[1] for line in rows if not line.startswith("#") and line.strip()]
-    return int(ids[-1])
 
 
 def read_profile(profile):
@@ -60,41 +54,29 @@ def write_profile(profile, changes):
 
 
 def make_venue(kind, profile, preset="release"):
-    """A new venue has never been opened; a middle one is at its third rebirth with five sports; a full one has
-    every sport, gate and level there is."""
+    """A new venue has never been opened; a middle one is at its third rebirth with five sports; a full one is
+    that of tools/playtest/full_venue.py."""
     os.makedirs(profile, exist_ok=True)
     if kind == "new":
         return
     subprocess.run([playtest(preset), "--profile", profile, "--clock", CLOCK], input="quit\n", text=True,
                    capture_output=True, check=True)
+    if kind == "full":
+        write_profile(profile, full_venue.full_venue(read_profile(profile)))
+        return
     saved = {key: json.loads(value) for key, value in read_profile(profile).items() if key.startswith("Setting.")}
-    full = kind == "full"
-    rebirth = top_id("RebronData") if full else 3
-    sports = list(range(1, 11 if full else 6))
-    gates = 6 if full else 3
-
-    guide = saved["Setting.GuideSetting"]
-    guide.update(GuideId=-1, FinishedIds=list(range(1, TUTORIALS + 1)), FirstCustomerGate=True,
-                 FirstCustomerChange=True, FirstCustomerPrepareArrow=True, FirstCustomerArrowed=True,
-                 IsNewGuide=False)
+    sports = list(range(1, 6))
+    full_venue.finish_tutorials(saved["Setting.GuideSetting"])
     common = saved["Setting.Common"]
-    common.update(RebronLv=rebirth, goldcoin=5e9 if full else 2e6, diamond=500 if full else 40)
+    common.update(RebronLv=3, goldcoin=2e6, diamond=40)
     common["SportForeverSettings"] = [{"sportEnum": s, "sportedCustomerCount": 50, "isFirstBuild": True}
                                       for s in sports]
     saved["Setting.SportGroupSetting"]["m_OpenedSports"] = sports
-    gate_level = top_id("GateData") if full else 8
-    saved["Setting.GateGroup"]["openedGates"] = [{"ID": g, "isOpen": True, "lv": gate_level}
-                                                 for g in range(1, gates + 1)]
-    saved["Setting.Locker"]["m_Lv"] = top_id("LockerData") if full else 20
-    saved["Setting.Marketing"]["m_Lv"] = top_id("MarketingData") if full else 30
+    saved["Setting.GateGroup"]["openedGates"] = [{"ID": g, "isOpen": True, "lv": 8} for g in range(1, 4)]
+    saved["Setting.Locker"]["m_Lv"] = 20
+    saved["Setting.Marketing"]["m_Lv"] = 30
     for number in sports:
-        name = SPORTS[number - 1]
-        sport = saved["Setting." + name]
-        if full:
-            sport.update(m_SportNum=top_id(name + "Equipment"), m_Lv=top_id(name + "Base"),
-                         m_TimeLv=top_id(name + "Time"))
-        else:
-            sport.update(m_SportNum=3, m_Lv=6, m_TimeLv=3)
+        saved["Setting." + SPORTS[number - 1]].update(m_SportNum=3, m_Lv=6, m_TimeLv=3)
     write_profile(profile, {key: json.dumps(value, separators=(",", ":")) for key, value in saved.items()})
 
 

@@ -5,8 +5,8 @@
 #include <CLI/CLI.hpp>
 #include <filesystem>
 
-#include "app/number_text.h"
 #include "engine/core/log.h"
+#include "engine/core/number_text.h"
 #include "engine/host/application.h"
 
 namespace fh {

@@ -1,6 +1,5 @@
 #include "framework/types.h"
 
-#include "framework/base_component.h"
 #include "framework/data_nodes/data_node_component.h"
 #include "framework/data_tables/data_table_component.h"
 #include "framework/entities/entity_component.h"

@@ -5,6 +5,7 @@
 
 namespace fh {
 
+class BaseComponent : public FrameworkComponent {};
 class ConfigComponent : public FrameworkComponent {};
 class DebuggerComponent : public FrameworkComponent {};
 class DownloadComponent : public FrameworkComponent {};

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "app/number_text.h"
+#include "engine/core/number_text.h"
 #include "playtest/playtest_error.h"
 
 namespace fh {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/number_text.h"
+#include "engine/core/number_text.h"
 #include "engine/text/localization.h"
 #include "framework/data_nodes/data_node_component.h"
 #include "framework/data_tables/data_table_component.h"

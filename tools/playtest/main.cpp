@@ -1,9 +1,11 @@
+#include <fmt/core.h>
+
 #include <cstdlib>
 #include <iostream>
 
 #include "app/command_line.h"
-#include "app/number_text.h"
 #include "engine/core/json.h"
+#include "engine/core/number_text.h"
 #include "engine/host/application.h"
 #include "engine/platform/temporary_folder.h"
 #include "engine/time/wall_clock.h"
@@ -41,7 +43,8 @@ int Main(int count, char** arguments) {
                      options.clock = ParseWallClock(text);
                      return options.clock.has_value();
                    });
-  command_line.Add("--fps", "N", "Frames for each game second, 4 to 1000", [&](const std::string& text) {
+  const std::string fps_help = fmt::format("Frames for each game second, {} to {}", kLeastFps, kMostFps);
+  command_line.Add("--fps", "N", fps_help, [&](const std::string& text) {
     options.fps = ParseNumber<int>(text).value_or(0);
     return options.fps >= kLeastFps && options.fps <= kMostFps;
   });

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/number_text.h"
+#include "engine/core/number_text.h"
 #include "engine/objects/world.h"
 #include "framework/forms/ui_form.h"
 #include "playtest/playtest_error.h"

@@ -63,7 +63,9 @@ class Mesh {
  public:
   Mesh() = default;
   explicit Mesh(MeshData data) : data_(std::move(data)) {}
-  // See engine/meshes/mesh_builder.h.
+  // Merges a description, a tree of shapes and groups, into one mesh; docs/content.md lists the shapes and
+  // their keys. The same description always gives the same mesh. Throws a ValueError that names the shape at
+  // fault. It is built in engine/meshes/mesh_builder.cpp.
   static std::shared_ptr<Mesh> FromDescription(const Value& description);
 
   const MeshData& Data() const { return data_; }

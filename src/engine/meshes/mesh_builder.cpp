@@ -1,5 +1,3 @@
-#include "engine/meshes/mesh_builder.h"
-
 #include <fmt/core.h>
 
 #include <map>
@@ -7,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/drawing/gpu.h"
 #include "engine/drawing/material.h"
+#include "engine/drawing/mesh.h"
 #include "engine/meshes/shading.h"
 #include "engine/meshes/shape_reader.h"
 
@@ -189,10 +188,8 @@ class MeshBuilder {
 
 }  // namespace
 
-Mesh BuildMesh(const Value& description) { return MeshBuilder().Build(description); }
-
 std::shared_ptr<Mesh> Mesh::FromDescription(const Value& description) {
-  return std::make_shared<Mesh>(BuildMesh(description));
+  return std::make_shared<Mesh>(MeshBuilder().Build(description));
 }
 
 }  // namespace fh

@@ -32,12 +32,6 @@ bool SoundComponent::MakeRoom(std::string_view group, int voices, int priority) 
   return true;
 }
 
-void SoundComponent::StopSound(int serialId) {
-  for (const Playing& sound : playing_) {
-    if (sound.serial_id == serialId) sound.voice.Stop();
-  }
-}
-
 void SoundComponent::StopAllLoadedSounds() {
   for (const Playing& sound : std::exchange(playing_, {})) sound.voice.Stop();
 }

@@ -22,8 +22,6 @@ class SoundComponent : public FrameworkComponent {
  public:
   // Gives a serial id, also for a sound that found no voice.
   int PlaySound(std::string_view asset, std::string_view group, const PlaySoundParams& params);
-  // Does nothing for a sound that has ended.
-  void StopSound(int serialId);
   void StopAllLoadedSounds();
 
   void Describe(Fields& fields) override;

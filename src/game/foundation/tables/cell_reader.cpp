@@ -4,9 +4,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
-#include <cmath>
+#include <optional>
 #include <stdexcept>
+
+#include "engine/core/number_text.h"
 
 namespace fh {
 namespace {
@@ -31,9 +32,9 @@ requires std::is_arithmetic_v<Number>
 bool Parse(std::string_view text, Number& value) {
   text = Trim(text, ' ');
   if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  return error == std::errc() && stop == end && std::isfinite(value);
+  const std::optional<Number> number = ParseNumber<Number>(text);
+  if (number) value = *number;
+  return number.has_value();
 }
 
 bool Parse(std::string_view text, bool& value) {

@@ -6,11 +6,6 @@
 
 namespace fh::EasyCode {
 
-Routine DelayInvoke(Action action, float delay) {
-  co_await Seconds(delay);
-  action();
-}
-
 int GetWeight(std::span<const int> weights) {
   int draw = Random::Int(0, std::reduce(weights.begin(), weights.end()));
   for (int index = 0; index < std::ssize(weights); ++index) {

@@ -21,8 +21,6 @@ std::chrono::day DayOfMonth(double date) {
 
 }  // namespace
 
-double TimeFromTomorrow() { return GetTodayLeftSeconds(); }
-
 std::string TimeSecondToString(int seconds) {
   return fmt::format("{:02}:{:02}:{:02}", seconds / kHourSeconds, seconds % kHourSeconds / kMinuteSeconds,
                      seconds % kMinuteSeconds);

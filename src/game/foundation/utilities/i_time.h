@@ -8,8 +8,6 @@
 
 namespace fh::ITime {
 
-// Seconds until midnight.
-double TimeFromTomorrow();
 // "hh:mm:ss"; the hours do not wrap.
 std::string TimeSecondToString(int seconds);
 

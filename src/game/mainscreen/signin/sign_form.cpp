@@ -7,6 +7,7 @@
 #include "game/foundation/settings/ad_setting.h"
 #include "game/foundation/settings/setting_mgr_component.h"
 #include "game/foundation/sounds/sound_extensions.h"
+#include "game/foundation/utilities/i_time.h"
 #include "game/foundation/utilities/time_utility.h"
 #include "game/mainscreen/ads/ad_mgr_component.h"
 #include "game/mainscreen/host/ads_mgr.h"
@@ -107,9 +108,7 @@ std::string SignForm::ConvertTime(double seconds) {
   const int days = static_cast<int>(seconds / TimeUtility::kDaySeconds);
   if (days >= 1) return Texts().GetString("SignInLater", days + 1);
   const int rest = static_cast<int>(seconds) % TimeUtility::kDaySeconds;
-  return Texts().GetString("SignInTomorrow",
-                           fmt::format("{:02}:{:02}:{:02}", rest / TimeUtility::kHourSeconds,
-                                       rest % TimeUtility::kHourSeconds / 60, rest % 60));
+  return Texts().GetString("SignInTomorrow", ITime::TimeSecondToString(rest));
 }
 
 void SignForm::OnClickSignSureBtn() {

@@ -14,6 +14,7 @@
 #include "game/foundation/sounds/sound_extensions.h"
 #include "game/foundation/utilities/collections.h"
 #include "game/foundation/utilities/i_time.h"
+#include "game/foundation/utilities/time_utility.h"
 #include "game/foundation/utilities/unit_utils.h"
 #include "game/mainscreen/host/ads_mgr.h"
 #include "game/mainscreen/hud/hud_form.h"
@@ -122,7 +123,7 @@ void TurntableForm::ShowSpinsLeft() {
   m_BtnWatch->SetActive(left > 0);
   m_BtnWatch->GetInChildren<Button>()->SetInteractable(!IsTurnning);
   m_CantSpin->SetActive(left == 0);
-  reloadTime->SetText(ITime::TimeSecondToString(static_cast<int>(ITime::TimeFromTomorrow())));
+  reloadTime->SetText(ITime::TimeSecondToString(static_cast<int>(TimeUtility::GetTodayLeftSeconds())));
 }
 
 void TurntableForm::SetAngle(float degrees) {

@@ -1,3 +1,4 @@
+// Reads a number from text, for the options, the tables and the playtest commands.
 #pragma once
 
 #include <charconv>
