@@ -1,5 +1,11 @@
+#include <set>
+
 #include "engine/core/screen.h"
+#include "engine/text/utf8.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/foundation/registry/game_entry.h"
 #include "game/foundation/settings/common_setting.h"
 #include "game/foundation/settings/goal_settings.h"
@@ -76,6 +82,67 @@ class Tutorial : public GameTest {
   }
 };
 
+Rect OnScreen(const Object& object, const Rect& local) {
+  const Bounds box = Bounds{Vec3(local.Min(), 0), Vec3(local.Max(), 0)}.Transformed(object.WorldMatrix());
+  return Rect::Between(box.min, box.max);
+}
+
+bool IsInAHand(const Object& object) {
+  for (const Object* at = &object; at != nullptr; at = at->Parent()) {
+    if (at->Name() == "mEffectHands" || at->Name() == "Hand") return true;
+  }
+  return false;
+}
+
+// The words on `target` or under it, dimmed or not, that the hand lies on; and "off screen" if the hand is
+// not all there. In a column of buttons the hand may come down over the words above its target.
+std::vector<std::string> WordsUnderTheHand(const Object& target) {
+  const Rect aim = RectTransform::Of(&target) != nullptr ? RectTransform::Of(&target)->WorldRect() : Rect{};
+  const Object& guide = *FindActive("GuidePanel");
+  const std::vector<ShownGraphic> shown = Canvas::ScreenGraphics();
+  // The middle of the picture, where the finger and the palm are; the glyph leaves its square's rim empty.
+  std::vector<Vec2> hand;
+  for (const ShownGraphic& graphic : shown) {
+    const Object& object = graphic.graphic->GetObject();
+    if (!IsInAHand(object) || graphic.inherited.alpha < 0.1f) continue;
+    const Rect square = graphic.graphic->GetRectTransform().LocalRect();
+    constexpr int kSamples = 6;
+    for (int i = 0; i <= kSamples; ++i) {
+      for (int j = 0; j <= kSamples; ++j) {
+        const Vec2 at = square.Min() + square.Size() * (Vec2(i, j) / float(kSamples) * 0.6f + 0.2f);
+        hand.push_back(Vec2(object.WorldMatrix() * Vec4(at, 0, 1)));
+      }
+    }
+  }
+  std::vector<std::string> words;
+  const Rect screen = Rect::Between({}, Screen::Size());
+  if (std::ranges::any_of(hand, [&](Vec2 point) { return !screen.Contains(point); }))
+    words.push_back("off screen");
+  for (std::size_t place = 0; place < shown.size(); ++place) {
+    const auto* text = dynamic_cast<const Text*>(shown[place].graphic);
+    if (text == nullptr || text->GetObject().IsWithin(guide) || IsBlank(text->GetText()) ||
+        text->Alpha() * shown[place].inherited.alpha < 0.1f) {
+      continue;
+    }
+    // Behind a dialog's dimmer or a panel, though not behind the tutorial's lighter one, it is not read.
+    const auto is_hidden = [&](Vec2 point) {
+      return std::any_of(shown.begin() + place + 1, shown.end(), [&](const ShownGraphic& later) {
+        const auto* image = dynamic_cast<const Image*>(later.graphic);
+        return image != nullptr && !image->GetObject().IsWithin(guide) &&
+               image->Opacity() * later.inherited.alpha >= 0.45f &&
+               image->GetRectTransform().ContainsScreenPoint(point);
+      });
+    };
+    const Rect ink = OnScreen(text->GetObject(), text->InkRect());
+    if (std::ranges::any_of(hand, [&](Vec2 point) { return ink.Contains(point) && !is_hidden(point); })) {
+      const bool is_below =
+          ink.Max().y <= aim.Min().y && ink.Max().x > aim.Min().x && ink.Min().x < aim.Max().x;
+      if (text->GetObject().IsWithin(target) || is_below) words.push_back(text->GetText());
+    }
+  }
+  return words;
+}
+
 struct Device {
   int width;
   int height;
@@ -138,6 +205,36 @@ TEST_P(EachGuide, QuittingAtAnyStepLeavesNobodyStuck) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Guides, EachGuide, testing::Range(1, kGuides + 1));
+
+// Wherever it points, the hand leaves the words on its target and under it to be read, and is all on the
+// screen.
+TEST_F(Tutorial, TheHandCoversNoneOfTheWordsThatItPointsTo) {
+  StartAsIs();
+  std::set<std::string> covered;
+  const auto look = [&] {
+    const std::optional<Vec2> point = WhereTheHandPoints();
+    const Object* target = point ? EventSystem::PressTargetAt(*point) : nullptr;
+    if (target == nullptr) return;
+    const auto [guide, step] = TutorialCursor();
+    for (const std::string& words : WordsUnderTheHand(*target)) {
+      covered.insert(fmt::format("{}.{}: {}", guide, step, words));
+    }
+  };
+  ASSERT_TRUE(FollowUntil([&] {
+    look();
+    return Saved().Guide.IsFinished(Guides::kEndsAtArchery);
+  }));
+  while (std::ssize(Saved().Guide.FinishedIds) < kGuides) {
+    ASSERT_LT(Saved().Common.goldcoin, kPlenty);
+    Saved().Common.AddGoldCoin(Saved().Common.goldcoin / 10);
+    Wait(0.5);
+    ASSERT_TRUE(FollowUntil([&] {
+      look();
+      return !IsTutorialShowing();
+    }));
+  }
+  EXPECT_THAT(covered, testing::IsEmpty());
+}
 
 TEST_F(Tutorial, GoesOnWhenTheFirstCustomerHasLeftBehindTheOfflineForm) {
   StartAsIs();

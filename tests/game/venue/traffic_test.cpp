@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/ui/rect_transform.h"
 #include "framework/entities/entity_component.h"
 #include "game/foundation/settings/ad_setting.h"
 #include "game/presentation/camera/camera_action_mgr.h"
@@ -104,7 +105,16 @@ TEST_F(Traffic, TheOfferPaysForAWatchedVideoAndNotForAFailedOne) {
   EXPECT_TRUE(Cars().HasBus());
   EXPECT_FALSE(IsFormOpen("BusPanel"));
   EXPECT_FALSE(CameraActionMgr::Instance()->CanInput);
-  Wait(5);
+  const double bought = Game().WallClock();
+  // The banner that says so leaves the main screen's columns of buttons to be seen.
+  ASSERT_TRUE(WaitUntil([] { return IsShown("TiaoFu/text"); }, 1));
+  Wait(0.5);
+  const Rect banner = RectTransform::Of(FindActive("TiaoFu/text")->Parent())->WorldRect();
+  for (const char* column : {"HUDPanel/edgeColumns", "HUDPanel/edgeColumns[2]"}) {
+    ASSERT_TRUE(IsShown(column)) << column;
+    EXPECT_TRUE(RectTransform::Of(FindActive(column))->WorldRect().Intersection(banner).IsEmpty()) << column;
+  }
+  Wait(5 - (Game().WallClock() - bought));
   EXPECT_TRUE(CameraActionMgr::Instance()->CanInput);
 }
 

@@ -31,12 +31,15 @@ local masks = ui.node { bind = "masks", anchor = "fill", active = false,
 
 -- The hands -------------------------------------------------------------------------------------------------
 
--- Its fingertip touches the middle of its parent, from below (-1) or from above (1).
-local function hand(name, emoji, side, size)
+-- Its fingertip touches the middle of its parent, from below (-1) or from above (1), the hand turned by `rot`
+-- degrees about the fingertip.
+local function hand(name, emoji, side, size, rot)
   local poke = loop { anchoredPosition = { { 0, { 0, 0 } }, { 0.4, { 0, side * size / 5 } }, { 0.8, { 0, 0 } },
     ease = "smooth" } }
-  return ui.node { bind = name, anchor = "center", size = 0, offset = { size * 0.12, side * size * 0.58 },
-    ui.icon { emoji, size = size, anchor = "center", motion = poke },
+  return ui.node { bind = name, anchor = "center", size = 0, rot = rot,
+    ui.node { anchor = "center", size = 0, offset = { size * 0.12, side * size * 0.58 },
+      ui.icon { emoji, size = size, anchor = "center", motion = poke },
+    },
   }
 end
 
@@ -66,7 +69,9 @@ local tip = ui.node { bind = "mTipObj", anchor = "bottom", width = 710, height =
       ui.icon { sprite = { model = coach, angles = { 8, 165, 0 } }, size = 800, anchor = "top", offset = { -6, 212 } },
     },
     ui.tag { key = "GuideName", tone = "teal", anchor = "bottom-left", offset = { 206, 176 } },
-    ui.node { bind = "tapHand", anchor = "bottom-right", size = 0, offset = { -50, 58 }, hand("Hand", "👆", -1, 76) },
+    -- On the bubble's top edge, leaning out over the venue: below the bubble are the main screen's words.
+    ui.node { bind = "tapHand", anchor = "bottom-right", size = 0, offset = { -64, 182 },
+      hand("Hand", "👇", 1, 76, 30) },
   },
 }
 

@@ -66,7 +66,7 @@ struct DRGuideStepData : DataRowBase {
   int FollowEffectId = 0;  // entity
   bool PauseGame = false;  // no customers arrive meanwhile
   int SoundId = 0;         // 0 for none
-  int Finger = 0;          // picture of the hand, from 1
+  int Finger = 0;          // the side the hand comes from, from 1
 
   void ParseDataRow(std::string_view line) {
     CellReader(line).Read(Id, ActionType, EndCondition, ClickCount, Delay, IsUI, NeedFocus, NeedFollowTarget,

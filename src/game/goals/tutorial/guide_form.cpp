@@ -207,7 +207,7 @@ void GuideForm::UpdateBtnRect() {
   if (rect != nullptr) tip->KeepClearOf(center);
   if (_needClickCount == 0 && (is_travelling || (form != nullptr && !form->IsFormShow())))
     return spotlight->Shut();
-  spotlight->Open(_guideStepData->Finger);
+  spotlight->Open(_guideStepData->Finger, rect != nullptr);
   if (IsTargetPressableAt(center)) futile_seconds_ = 0;
 }
 

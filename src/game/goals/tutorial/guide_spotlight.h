@@ -19,8 +19,10 @@ class GuideSpotlight final : public Component {
 
   // The centre is in screen pixels, the size in the form's units.
   void UpdateMask(Vec2 center, Vec2 size);
-  // Lets presses through the hole, with the hand of that number, from 1, pointing at it.
-  void Open(int fingerId);
+  // Lets presses through the hole, with the hand pointing at it from below (1), above (2), the left (3) or
+  // the right (4): into a corner of a button, or the middle of its side, or into the middle of a hole round
+  // something in the venue.
+  void Open(int fingerId, bool at_corner);
   // Leaves the hole to be seen, without the hand.
   void Shut();
   void CloseMask();
@@ -39,6 +41,10 @@ class GuideSpotlight final : public Component {
   Ref<RectTransform> holeMask;
   Ref<Object> mEffect;
   std::vector<Ref<Object>> mEffectHands;
+  // In screen pixels.
+  Vec2 hole_center_{0};
+  Vec2 hole_half_{0};
+  float pixels_ = 1;
 };
 
 }  // namespace fh
