@@ -10,6 +10,7 @@
 namespace fh {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
@@ -139,6 +140,13 @@ TEST_F(DrawnGraphics, ABoxHasRoundCornersAnOutlineAndALip) {
   EXPECT_EQ(At(200, 55), kGreen);
   EXPECT_EQ(At(200, 70), kBlue);
   for (int y = 85; y < 335; ++y) ASSERT_EQ(At(200, y), kRed) << "a seam at " << y;
+}
+
+TEST_F(DrawnGraphics, AHollowBoxPaintsOnlyItsCornersInItsOwnColour) {
+  Draw(R"(box(0, 0, 400, 400, { "Image", color = "#ffffff" }),
+    box(50, 50, 300, 300, { "Image", sprite = { box = { color = "#ff0000", radius = 60, hollow = true } } }))");
+  EXPECT_THAT((std::array{At(51, 51), At(348, 51), At(51, 348), At(348, 348)}), Each(kRed));
+  EXPECT_THAT((std::array{At(200, 52), At(52, 200), At(200, 200)}), Each(kWhite));
 }
 
 TEST_F(DrawnGraphics, FillsClipsAndGroupAlphaLeaveTheRightPart) {

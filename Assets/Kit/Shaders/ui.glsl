@@ -64,7 +64,9 @@ void main() {
   float raised = DistanceToBox(vUv - vec2(0.0, vEdge.y)) + max(vEdge.x, 0.0);
   vec4 face = vEdge.y > 0.0 && vUv.y < 0.0 ? mix(vLipColor, vColor, Inside(raised)) : vColor;
   float coverage = smoothstep(0.0, 1.0, Inside(distance));
-  fragColor = mix(vOutlineColor, face, Inside(distance + vEdge.x)) * abs(vEdge.w - coverage);
+  // A hole has no outline: it takes its own colour wherever the shape leaves room.
+  vec4 inked = vEdge.w > 0.5 ? face : mix(vOutlineColor, face, Inside(distance + vEdge.x));
+  fragColor = inked * abs(vEdge.w - coverage);
 #elif PASS == LETTER
   fragColor = vColor * clamp((texture(_MainTex, vUv).r - vLook.x) * vLook.y + 0.5, 0.0, 1.0);
 #else
