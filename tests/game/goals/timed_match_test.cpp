@@ -75,6 +75,17 @@ TEST_F(TimedMatch, TheWindowWaitsForAnOpenFeeFormAndShortGoldCannotEnter) {
   EXPECT_EQ(CameraActionMgr::Instance()->CanInputCount(), 0);
 }
 
+TEST_F(TimedMatch, EnteringByTapTakesTheFeeThatTheFormShows) {
+  Start();
+  WaitForEntryWindow();
+  Tap("m_MatchBtn");
+  ASSERT_TRUE(WaitForForm("Match"));
+  const double fee = Mgr().MakeOffer().fee;
+  const double gained = GoldGainedBy([&] { Tap("Match/okButton"); });
+  EXPECT_EQ(Mgr().State(), MatchState::Matching);
+  EXPECT_NEAR(gained, -fee, fee * 0.05);
+}
+
 TEST_F(TimedMatch, RankFollowsTheGrowthWithoutDoubleIncomeAndCardsChangeFeeAndReward) {
   Stored().SecondCommon.upgradeLv = {{"26", 2}, {"32", 2}};
   Start();
