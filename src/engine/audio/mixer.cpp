@@ -19,6 +19,9 @@ constexpr int kStreamedTrack = kDecodedTracks;
 // About fifteen seconds of MP3.
 constexpr std::uintmax_t kLargestDecodedFile = 256 * 1024;
 constexpr int kForever = -1;
+// SDL_mixer keeps its device's number to itself. It is the first number SDL gives a program that opens no
+// other device, and this one opens none.
+constexpr SDL_AudioDeviceID kMixersDevice = 2;
 
 // Without a sound card, ALSA writes a page of its own errors while SDL looks for a device, and the game's
 // one line about what really went wrong would be lost in it. Having no device is silence, not an error.
@@ -33,6 +36,22 @@ void SilenceAlsa() {
   }
 }
 
+// A short sound started while the mixer is paused starts paused, with no buffer mixed in between.
+class HeldDevice {
+ public:
+  explicit HeldDevice(SDL_AudioDeviceID device) : device_(device) {
+    if (device_ != 0) SDL_LockAudioDevice(device_);
+  }
+  HeldDevice(const HeldDevice&) = delete;
+  HeldDevice& operator=(const HeldDevice&) = delete;
+  ~HeldDevice() {
+    if (device_ != 0) SDL_UnlockAudioDevice(device_);
+  }
+
+ private:
+  SDL_AudioDeviceID device_;
+};
+
 }  // namespace
 
 std::unique_ptr<Mixer> Mixer::Open() {
@@ -44,7 +63,12 @@ std::unique_ptr<Mixer> Mixer::Open() {
     return nullptr;
   }
   Mix_AllocateChannels(kDecodedTracks);
-  return std::unique_ptr<Mixer>(new Mixer);
+  // SDL_mixer marks a paused track with the time since SDL started, and time zero with nothing, so what is
+  // paused in SDL's first millisecond would go on playing.
+  while (SDL_GetTicks64() == 0) SDL_Delay(1);
+  auto mixer = std::unique_ptr<Mixer>(new Mixer);
+  if (SDL_GetAudioDeviceStatus(kMixersDevice) != SDL_AUDIO_STOPPED) mixer->device_ = kMixersDevice;
+  return mixer;
 }
 
 Mixer::~Mixer() {
@@ -56,11 +80,8 @@ Mixer::~Mixer() {
 }
 
 std::optional<int> Mixer::Play(const std::string& path, float volume, bool loop) {
-  const std::optional<int> track = std::filesystem::file_size(path) > kLargestDecodedFile
-                                       ? PlayStreamed(path, volume, loop)
-                                       : PlayDecoded(path, volume, loop);
-  if (is_paused_) SetPaused(true);
-  return track;
+  return std::filesystem::file_size(path) > kLargestDecodedFile ? PlayStreamed(path, volume, loop)
+                                                                : PlayDecoded(path, volume, loop);
 }
 
 std::optional<int> Mixer::PlayStreamed(const std::string& path, float volume, bool loop) {
@@ -69,7 +90,10 @@ std::optional<int> Mixer::PlayStreamed(const std::string& path, float volume, bo
   Mix_FreeMusic(streamed_);
   streamed_ = music;
   SetVolume(kStreamedTrack, volume);
+  // A buffer of music may be mixed before the pause. The device is not held here: while a fade ends,
+  // SDL_mixer lets go of it once and waits, and a hold of ours would keep it taken.
   if (Mix_PlayMusic(music, loop ? kForever : 1) != 0) throw std::runtime_error(Mix_GetError());
+  if (is_paused_) Mix_PauseMusic();
   return kStreamedTrack;
 }
 
@@ -77,10 +101,12 @@ std::optional<int> Mixer::PlayDecoded(const std::string& path, float volume, boo
   Mix_Chunk*& chunk = decoded_[path];
   if (chunk == nullptr) chunk = Mix_LoadWAV(path.c_str());
   if (chunk == nullptr) throw std::runtime_error(Mix_GetError());
+  const HeldDevice held(device_);
   const int track = Mix_GroupAvailable(-1);
   if (track < 0) return std::nullopt;
   SetVolume(track, volume);
   Mix_PlayChannel(track, chunk, loop ? kForever : 0);
+  if (is_paused_) Mix_Pause(track);
   return track;
 }
 

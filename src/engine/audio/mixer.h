@@ -2,6 +2,7 @@
 // track of its own, so that it starts at once and loops without a gap.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -36,6 +37,8 @@ class Mixer {
   std::map<std::string, Mix_Chunk*> decoded_;
   _Mix_Music* streamed_ = nullptr;
   bool is_paused_ = false;
+  // Zero when SDL_mixer's device cannot be told.
+  std::uint32_t device_ = 0;
 };
 
 }  // namespace fh
