@@ -1,6 +1,9 @@
 #include <limits>
 
+#include "engine/core/screen.h"
+#include "engine/drawing/camera.h"
 #include "engine/drawing/renderer.h"
+#include "engine/ui/event_system.h"
 #include "framework/entities/entity_component.h"
 #include "framework/events/event_component.h"
 #include "game/presentation/entities/entity_extension.h"
@@ -162,6 +165,29 @@ TEST_F(Basketball, AShowIsHiddenUntilItPlaysAndThenGivesEachFigureItsPlayersLook
   }
   GameEntry::Entity().HideEntity(*id);
 }
+
+// Every sport played in groups, built and looked at as the venue's camera does.
+class GroupSport : public SportsTest, public testing::WithParamInterface<SportEnum> {};
+
+TEST_P(GroupSport, LookedAtItsSignShowsClearOfTheButtonsBesideIt) {
+  StartQuiet();
+  Build(GetParam(), 1);
+  const std::string sport = fmt::format("{}Sport", SportName(GetParam()));
+  Game().Look(sport);
+  ASSERT_TRUE(WaitUntil([&] { return IsShown(sport + "/timeText"); }));
+  const Vec3 sign = Camera::Main()->WorldToScreenPoint(FindActive(sport + "/timeText")->Position());
+  // Its middle and a little of each side; the plate is about a quarter of the screen wide.
+  const float side = Screen::Width() * 0.1f;
+  for (const float x : {sign.x - side, sign.x, sign.x + side}) {
+    const Object* over = EventSystem::GraphicAt({x, sign.y});
+    EXPECT_EQ(over, nullptr) << "at " << x << ", " << sign.y << ": " << over->Path();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sports, GroupSport,
+                         testing::Values(SportEnum::Basketball, SportEnum::Baseball, SportEnum::Boxing,
+                                         SportEnum::Football, SportEnum::Tennis, SportEnum::Fencing),
+                         [](const auto& info) { return std::string(SportName(info.param)); });
 
 }  // namespace
 }  // namespace fh

@@ -28,6 +28,7 @@ return sports.declare {
   obstacles = obstacles,
   water = { at = { -6.6, -6.5 }, facing = 0 },
   stands = { { at = { 1.3, -6.6 }, width = 12, rows = 3, spectators = 10 } },
-  countdown = { -7, 5.4, 3.4 },
+  -- Over the middle of the rings, clear of the main screen's side buttons when the camera looks at them.
+  countdown = { 1.3, 5.4, 1.7 },
   outfits = { boxing = { corner(c.red, c.gold), corner(c.blue, c.white) } },
 }

@@ -24,6 +24,7 @@ return sports.declare {
   walkable = { plan.area(-7.9, 8.8, -6.3, 9.6) },
   water = { at = { -6.6, -6.5 }, facing = 0 },
   stands = { { at = { 1.6, -6.6 }, width = 11, rows = 3, spectators = 10 } },
-  countdown = { -7, 5.4, 3.4 },
+  -- Over the middle of the pistes, clear of the main screen's side buttons when the camera looks at them.
+  countdown = { 1.9, 5.4, 1.7 },
   outfits = { fencing = { whites(c.red), whites(c.green) } },
 }
