@@ -24,13 +24,25 @@ TEST_F(Pace, ANewPlayerReachesTheFirstRebirthInTimeAndAlwaysHasSomethingToBuy) {
   for (int stretch = 0; stretch < 3 && !minutes.contains("Rebirth2"); ++stretch) {
     const AutoplayReport report = RunAutoplay(Game(), 30 * kMinute);
     for (const auto& [name, second] : report.milestones) minutes[name] = second / kMinute;
-    for (const auto& [cause, seconds] : report.heldBack) held_back[cause] += seconds;
+    for (const auto& [rebirth, stretches] : report.stretches) {
+      for (const AutoplayReport::Stretch& part : stretches) {
+        for (const auto& [cause, seconds] : part.heldBack) {
+          held_back[cause] += seconds;
+          // None is the bottleneck for good; a venue just rebuilt may wait a little for its first guests.
+          if (part.seconds >= 10 * kMinute) {
+            EXPECT_LE(seconds, part.seconds / 2) << cause << ", rebirth " << rebirth;
+          }
+        }
+      }
+    }
     EXPECT_LE(report.longestFirstWait, 2 * kMinute);
   }
   EXPECT_THAT(minutes["Basketball"], AllOf(Ge(3), Le(10)));
   EXPECT_THAT(minutes["Baseball"], AllOf(Ge(minutes["Basketball"]), Le(minutes["Rebirth2"])));
   EXPECT_THAT(minutes["Rebirth2"], AllOf(Ge(30), Le(90)));
-  for (const char* cause : {"gates", "lockers", "marketing"}) EXPECT_GT(held_back[cause], kMinute) << cause;
+  // Each is seen to hold the venue back for a while: a full line, or a sport left idle.
+  for (const char* cause : {"gates", "lockers", "marketing"})
+    EXPECT_GT(held_back[cause], kMinute / 2) << cause;
   EXPECT_THAT(HostCalls("ShowReward"), testing::IsEmpty());
 }
 

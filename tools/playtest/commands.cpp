@@ -158,16 +158,33 @@ Answer Bench(Driver& driver, Arguments& arguments) {
 
 Answer Autoplay(Driver& driver, Arguments& arguments) {
   const AutoplayReport report = RunAutoplay(driver, arguments.Seconds());
-  const auto in_whole_seconds = [](const auto& times) {
-    Answer members;
+  const auto whole_seconds = [](Answer& members, const auto& times) {
     for (const auto& [name, seconds] : times) members.push_back({name, std::round(seconds)});
+  };
+  const auto in_whole_seconds = [&](const auto& times) {
+    Answer members;
+    whole_seconds(members, times);
     return Value::Map(std::move(members));
   };
+  Answer levels;
+  for (const auto& [rebirth, stretches] : report.stretches) {
+    std::vector<Value> rows;
+    for (const AutoplayReport::Stretch& stretch : stretches) {
+      Answer row{{"seconds", std::round(stretch.seconds)}};
+      whole_seconds(row, stretch.heldBack);
+      rows.push_back(Value::Map(std::move(row)));
+    }
+    levels.push_back({std::to_string(rebirth), Value::List(std::move(rows))});
+  }
+  std::vector<Value> claims;
+  for (const AutoplayReport::Claim& claim : report.claims)
+    claims.push_back(Value::List({claim.task, std::round(claim.second), claim.income}));
   return {{"milestones", in_whole_seconds(report.milestones)},
           {"longestWait", std::round(report.longestWait)},
           {"longestFirstWait", std::round(report.longestFirstWait)},
-          {"heldBack", in_whole_seconds(report.heldBack)},
-          {"mostPeople", report.mostPeople}};
+          {"heldBack", Value::Map(std::move(levels))},
+          {"mostPeople", report.mostPeople},
+          {"claims", Value::List(std::move(claims))}};
 }
 
 Answer Monkey(Driver& driver, Arguments& arguments) {

@@ -74,13 +74,14 @@ GATE_QUEUE = (6, 8)  # The main screen's gate tip needs a line that stays at 4 o
 # Lockers.
 LOCKER_LEVELS = 58
 LOCKER_COUNT = (12, 180)
-LOCKER_PRICE = 3e3
+LOCKER_PRICE = 2e4  # dear enough that the first venue sees its locker line fill up
 LOCKER_PRICE_GROWTH = 2.3
 LOCKER_ROOM_CAPACITY = [36, 90, 180]  # lockers that each grade of the building holds
 
 # Marketing.
 # Customers per minute at these levels, and on straight lines between. A sport serves 20 to 30, so the first
-# venues have none to spare.
-MARKETING_RATES = {1: 12, 6: 16, 20: 23, 40: 35, 90: 88.1}
+# venues have none to spare. Each guest plays every sport, so the more sports, the longer a guest keeps a
+# locker: the last venue's 180 lockers hold about 25 a minute, and more would only queue and turn away angry.
+MARKETING_RATES = {1: 12, 6: 16, 20: 23, 40: 25, 90: 27}
 MARKETING_PRICE = 2.5e3
 MARKETING_PRICE_GROWTH = 3

@@ -10,14 +10,21 @@
 #include "game/foundation/settings/setting_mgr_component.h"
 #include "game/foundation/settings/sport_settings.h"
 #include "game/foundation/settings/venue_settings.h"
+#include "game/foundation/tables/goal_rows.h"
 #include "game/goals/maintasks/main_task_mgr.h"
 #include "game/sports/building/base_sport.h"
 #include "game/sports/building/base_sport_line_up_point.h"
 #include "game/sports/manager/sport_mgr_component.h"
+#include "game/venue/gates/gate.h"
+#include "game/venue/gates/gate_art_mgr.h"
+#include "game/venue/gates/gate_line_up_point.h"
 #include "game/venue/gates/gate_mgr_component.h"
 #include "game/venue/lockers/locker_mgr_component.h"
+#include "game/venue/queues/line_up_mgr_component.h"
+#include "game/venue/queues/line_up_point.h"
 #include "playtest/autoplay/hands.h"
 #include "playtest/autoplay/shopping.h"
+#include "playtest/autoplay/venue_flow.h"
 #include "playtest/game_access.h"
 #include "playtest/guide.h"
 #include "playtest/playtest_error.h"
@@ -54,13 +61,29 @@ std::vector<std::string> MilestonesReached() {
   return names;
 }
 
-// Empty when the places of the newest sport, which earns nearly everything, are what is short.
+// What holds the venue back, as a player sees it: a line that is full, or else a sport left idle.
 std::string Bottleneck() {
-  if (GameEntry::LockerMgr().NeedLineUp()) return "lockers";
-  const GateMgrComponent& gates = GameEntry::GateMgr();
-  if (gates.GetAllWaitNum() >= GateMgrComponent::kBusyWaitNum * gates.GetOpenedNum()) return "gates";
-  const Ref<BaseSport> newest = GameEntry::SportsMgr().GetSport(Saved().SportGroup.m_OpenedSports.back());
-  return newest && newest->LineUpPoint().LineUpNum() == 0 ? "marketing" : "";
+  const auto is_full = [](const LineUpPoint& line) { return line.LineUpIsFull(); };
+  const auto locker_lines = GameEntry::LineUpMgr().GetLineUpPoints(LineUpPointEnum::Locker);
+  if (std::ranges::any_of(locker_lines, [&](const Ref<LineUpPoint>& line) { return is_full(*line); }))
+    return "lockers";
+  // Newcomers take the shortest line, so they turn away only when every installed gate's is full.
+  const int gates = GameEntry::GateMgr().GetOpenedNum();
+  bool are_gates_full = gates > 0;
+  for (int number = 1; number <= gates && are_gates_full; ++number) {
+    const Ref<Gate> gate = GateArtMgr::GetGate(number);
+    are_gates_full = gate && is_full(gate->Line());
+  }
+  if (are_gates_full) return "gates";
+  for (const SportEnum sport : Saved().SportGroup.m_OpenedSports) {
+    const Ref<BaseSport> building = GameEntry::SportsMgr().GetSport(sport);
+    if (!building) continue;
+    const BaseSportLineUpPoint& line = building->LineUpPoint();
+    const bool is_idle = building->EmptySportPointNum() == std::ssize(building->OpendSportPoints()) &&
+                         line.LineUpNum() == 0 && line.OccupyedCount() == 0;
+    if (is_idle) return "marketing";
+  }
+  return "";
 }
 
 class Player {
@@ -84,7 +107,10 @@ class Player {
 
  private:
   void Move() {
-    if (!aim_ && MainTaskMgr::Instance()->CanGetCur()) return hands_.ClaimMainTask();
+    if (!aim_ && MainTaskMgr::Instance()->CanGetCur()) {
+      NoteClaim(MainTaskMgr::Instance()->Current()->Id);
+      return hands_.ClaimMainTask();
+    }
     if (!aim_) aim_ = ChooseCoach();
     if (!aim_) aim_ = SaveUp();
     if (!aim_) return;
@@ -103,7 +129,7 @@ class Player {
 
   void TakeNotes() {
     const double seconds = Time::Now() - std::exchange(last_notes_, Time::Now());
-    if (const std::string cause = Bottleneck(); !cause.empty()) report_.heldBack[cause] += seconds;
+    NoteHeldBack(seconds);
     const double wait = Time::Now() - last_purchase_;
     report_.longestWait = std::max(report_.longestWait, wait);
     if (Saved().Common.RebronLv == 1) report_.longestFirstWait = report_.longestWait;
@@ -124,6 +150,24 @@ class Player {
     }
   }
 
+  // Claiming may take a few moves.
+  void NoteClaim(int task) {
+    if (!report_.claims.empty() && report_.claims.back().task == task) return;
+    report_.claims.push_back({task, Saved().Common.GameSeconds, VenueFlow::Current().Income()});
+  }
+
+  void NoteHeldBack(double seconds) {
+    const int rebirth = Saved().Common.RebronLv;
+    if (rebirth != rebirth_) level_seconds_ = 0;
+    rebirth_ = rebirth;
+    std::vector<AutoplayReport::Stretch>& stretches = report_.stretches[rebirth];
+    const auto index = static_cast<std::size_t>(level_seconds_ / AutoplayReport::kStretchSeconds);
+    if (stretches.size() <= index) stretches.resize(index + 1);
+    stretches[index].seconds += seconds;
+    level_seconds_ += seconds;
+    if (const std::string cause = Bottleneck(); !cause.empty()) stretches[index].heldBack[cause] += seconds;
+  }
+
   Driver& driver_;
   Hands hands_;
   AutoplayReport report_;
@@ -136,6 +180,9 @@ class Player {
   int levels_ = LevelsBought();
   int diamonds_ = Saved().Common.diamond;
   double last_notes_ = Time::Now();
+  int rebirth_ = Saved().Common.RebronLv;
+  // Played at this rebirth level since autoplay began.
+  double level_seconds_ = 0;
   double last_purchase_ = Time::Now();
   // When it last bought something or had nothing to do.
   double last_at_ease_ = Time::Now();

@@ -19,8 +19,24 @@ struct AutoplayReport {
   double longestWait = 0;
   double longestFirstWait = 0;
   int mostPeople = 0;
-  // For how long "lockers" or "gates" had a line, or else "marketing" left the newest sport without one.
-  std::map<std::string, double> heldBack;
+  // Each main task as it was claimed: its Id, the moment, and the gold per minute that the venue's flow of
+  // customers brought in then.
+  struct Claim {
+    int task = 0;
+    double second = 0;
+    double income = 0;
+  };
+  std::vector<Claim> claims;
+  // For how long a player saw the venue held back, in stretches of play at one rebirth level: "lockers" or
+  // "gates" when their line was full and turned newcomers away, or else "marketing" when a built sport stood
+  // idle, with nobody playing or waiting.
+  struct Stretch {
+    double seconds = 0;
+    std::map<std::string, double> heldBack;
+  };
+  // By rebirth level, each from the moment it was reached or autoplay began, in stretches of kStretchSeconds.
+  std::map<int, std::vector<Stretch>> stretches;
+  static constexpr double kStretchSeconds = 3 * 60 * 60;
 };
 
 // Throws a PlaytestError when for minutes it cannot do what it means to.
