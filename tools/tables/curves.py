@@ -85,3 +85,10 @@ LOCKER_ROOM_CAPACITY = [36, 90, 180]  # lockers that each grade of the building 
 MARKETING_RATES = {1: 12, 6: 16, 20: 23, 40: 25, 90: 27}
 MARKETING_PRICE = 2.5e3
 MARKETING_PRICE_GROWTH = 3
+
+# Main-task gold, in the first venue; later tasks pay diamonds. What a player on the main road earns a minute
+# when a task of a price comes up is about scale x price^power: autoplay's `claims` measure it, and the two
+# numbers are fitted to them. A task pays some minutes of that, but less than a share of its goal's price.
+TASK_INCOME = (11.2, 0.905)
+TASK_REWARD_MINUTES = 2
+TASK_REWARD_GOAL_SHARE = 0.03

@@ -10,7 +10,7 @@ import functools
 import math
 from collections import namedtuple
 
-from curves import SPORTS
+from curves import SPORTS, TASK_INCOME, TASK_REWARD_GOAL_SHARE, TASK_REWARD_MINUTES
 from table_file import TableFile, from_cell, to_cell
 
 SPORT_LEVEL, PLACES, GATES, LOCKERS, REBIRTH, MARKETING, BUILD = 2, 3, 5, 6, 7, 8, 9
@@ -36,8 +36,7 @@ FIRST_STEPS, LATER_STEPS, REPEATED_STEPS = 12, 7, 1
 DEAREST_STEP = 0.4  # of the goal's price
 LAST_STRETCH = 500  # how far the chain goes on, in prices of the last sport
 
-GOLD_SHARE = 0.15  # of the task's price
-LARGEST_GOLD = 1e9
+LARGEST_GOLD = 2e9  # the reward is an int
 STEP_DIAMONDS = 4  # and one more with each rebirth level
 REPEATED_DIAMONDS, SPORT_DIAMONDS, REBIRTH_DIAMONDS = 2, 20, 50
 
@@ -84,8 +83,15 @@ def goals(rebirth):
         yield Task(cell("RebronData", rebirth + 1, "Price"), REBIRTH, NO_SPORT, rebirth + 1)
 
 
-def step_reward(task, rebirth):
-    gold = task.price * GOLD_SHARE
+def income_at(price):
+    """Gold per minute of a player on the main road when a task of that price comes up."""
+    scale, power = TASK_INCOME
+    return scale * price**power
+
+
+def step_reward(task, rebirth, goal_price):
+    """A few minutes of the income, but never more than a small share of the goal that the task leads to."""
+    gold = min(TASK_REWARD_MINUTES * income_at(task.price), TASK_REWARD_GOAL_SHARE * goal_price)
     if rebirth == 1 and gold <= LARGEST_GOLD:
         return GOLD, int(float(f"{gold:.2g}"))
     return DIAMONDS, STEP_DIAMONDS + rebirth
@@ -133,13 +139,15 @@ class Life:
             fitting = [t for t in tasks if self.price <= t.price <= low * growth**band and self.is_new(t)]
             if fitting:
                 task = max(fitting, key=lambda t: (self.staleness(t), t.price))
-                self.add(task, (DIAMONDS, REPEATED_DIAMONDS) if is_repeat else step_reward(task, self.rebirth))
+                reward = step_reward(task, self.rebirth, goal_price)
+                self.add(task, (DIAMONDS, REPEATED_DIAMONDS) if is_repeat else reward)
 
     def play(self):
         if self.rebirth == 1:
             known = {task[1:]: task for task in self.candidates(True)}
+            first_goal = next(goals(1))
             for key in OPENING:
-                self.add(known[key], step_reward(known[key], 1))
+                self.add(known[key], step_reward(known[key], 1, first_goal.price))
         for goal in goals(self.rebirth):
             is_sport = goal.type == BUILD
             is_repeat = is_sport and cell("SportUnlock", goal.target, "UnlockRebronNum") < self.rebirth - 1
