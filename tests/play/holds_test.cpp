@@ -183,14 +183,17 @@ TEST_F(Holds, AGameKilledAtRandomMomentsWhileItBuysAndRebirthsStartsAgainFromAWh
 TEST_F(Holds, AFullVenueKeepsItsCrowdAndItsNumberOfObjectsLevel) {
   constexpr double kHour = 3600;
   constexpr double kSpell = 300;
+  // The guests whom the game places at the sports on starting leave together some ten minutes later, and the
+  // gates take a few minutes to fill the venue again.
+  constexpr double kSettling = kHour / 3;
   options.fps = 10;
   MakeFullVenue();
   Start();
-  Wait(kSpell);
+  Wait(kSettling);
   const int people = ShownPeopleCount();
   const int entities = ShownEntityCount();
   EXPECT_GE(people, 200);
-  for (double played = kSpell; played < kHour / 6; played += kSpell) {
+  for (double played = kSettling; played < kSettling + kHour / 6; played += kSpell) {
     Wait(kSpell);
     EXPECT_NEAR(ShownPeopleCount(), people, people / 10) << played;
     EXPECT_NEAR(ShownEntityCount(), entities, entities / 10) << played;
