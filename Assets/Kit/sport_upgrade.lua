@@ -170,10 +170,17 @@ local cards = ui.column { name = "cardPanel", components = with "SportCardPanel"
     min_height = ui.theme.touch, label = { bind = "cardNum", size = 28 } },
 }
 
-local pager = ui.styled(ui.icon_button, { tone = "orange", share = 0.5 })
+-- Where there is no sport to page to, the arrow fades into the sheet behind it.
+local function pager(bind, on, icon)
+  return ui.icon_button { bind = bind, on = on, icon = icon, tone = "orange", share = 0.5,
+    class = { "UButton", disabledLook = "Faded" },
+    ui.node { name = "Faded", anchor = "fill", inset = -2, active = false,
+      look = ui.looks.box { color = "#eef3fbc8", radius = 1000 } },
+  }
+end
 local pagers = {
-  pager { bind = "m_LeftBtn", on = "OnClickLeftBtn", icon = "left" },
-  pager { bind = "m_RightBtn", on = "OnClickRightBtn", icon = "right" },
+  pager("m_LeftBtn", "OnClickLeftBtn", "left"),
+  pager("m_RightBtn", "OnClickRightBtn", "right"),
 }
 
 -- A group sport has a `pause` between its games.

@@ -148,6 +148,18 @@ TEST_F(Dialogs, MessagesCloseWhenTheirOwnTimeIsUp) {
   expect_lifetime(UIFormId::Waiting, {}, 5);
 }
 
+TEST_F(Dialogs, ABannerStaysOverTheFormsBeforeItAndLeavesForOneThatOpensAfterIt) {
+  Start();
+  Open(UIFormId::Setting, {});
+  Open(UIFormId::TiaoFu, TiaoFuFormData::Create("Banner"));
+  Wait(1);
+  EXPECT_TRUE(IsOpen(UIFormId::TiaoFu));
+  Open(UIFormId::Sure, SureFormData::Create("Title", "Question", "Yes", "No", Nothing));
+  Step(2);
+  EXPECT_FALSE(IsOpen(UIFormId::TiaoFu));
+  EXPECT_TRUE(IsOpen(UIFormId::Sure) && IsOpen(UIFormId::Setting));
+}
+
 TEST_F(Dialogs, ASpeechBubbleReportsEachClosingOnce) {
   Start();
   int closings = 0;

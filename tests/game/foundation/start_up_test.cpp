@@ -102,18 +102,22 @@ TEST_F(StartUp, EachDayCountsOnceHoweverOftenTheGameStarts) {
   EXPECT_NEAR(Settings().Common.GameSeconds, 8, 0.2);
 }
 
-TEST_F(StartUp, TheTickCountsSevenDayLoginsOnlyWhileTheActivityIsOpenAndBringsSantaClausWhenAsked) {
+TEST_F(StartUp, TheTickCountsSevenDayLoginsBeforeTheActivityOpensAndBringsSantaClausWhenAsked) {
   Start();
+  Wait(2);
   Restart(TimeUtility::kDaySeconds);
   Wait(2);
-  EXPECT_EQ(Settings().SevenActivity.LoginDay, 0);
+  EXPECT_FALSE(Settings().SevenActivity.IsOpen);
+  EXPECT_EQ(Settings().SevenActivity.LoginDay, 2);
   EXPECT_EQ(GameEntry::CustomerMgr().SantaClausEntity, std::nullopt);
 
+  // Opened on the third day, the activity already has the days played before it.
+  Restart(TimeUtility::kDaySeconds);
   Settings().SevenActivity.IsOpen = true;
   Settings().Common.HasSantaClaus = true;
   GameEntry::CustomerMgr().NeedShowSantaClaus = true;
   Wait(2);
-  EXPECT_EQ(Settings().SevenActivity.LoginDay, 1);
+  EXPECT_EQ(Settings().SevenActivity.LoginDay, 3);
   EXPECT_NE(GameEntry::CustomerMgr().SantaClausEntity, std::nullopt);
   EXPECT_FALSE(GameEntry::CustomerMgr().NeedShowSantaClaus);
 }

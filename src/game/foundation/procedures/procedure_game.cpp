@@ -144,7 +144,8 @@ void ProcedureGame::OnUpdate(float elapseSeconds, float) {
 void ProcedureGame::Tick() {
   GameEntry::SportTeamMatchMgr().RefreshSchedule();
   AskForRatingWhenDue();
-  if (GameEntry::SettingMgr().SevenActivity.IsOpen) GameEntry::SettingMgr().SevenActivity.CountLogin();
+  // Days count from the first day of play, so one who unlocks the activity late can still finish its logins.
+  GameEntry::SettingMgr().SevenActivity.CountLogin();
   if (std::exchange(GameEntry::CustomerMgr().NeedShowSantaClaus, false))
     GameEntry::CustomerMgr().SantaClausBorn();
 }
