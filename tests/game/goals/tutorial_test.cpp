@@ -176,7 +176,7 @@ TEST_P(TutorialOnDevice, TappingWhereTheHandPointsFinishesAllNine) {
   EXPECT_THAT(AnalyticsEvents("guide"), testing::SizeIs(steps));
   EXPECT_FALSE(WasCutShort());
   EXPECT_TRUE(Saved().SportGroup.IsOpened(SportEnum::Basketball));
-  EXPECT_EQ(Saved().Locker.m_Lv, 2);
+  EXPECT_EQ(Saved().Locker.m_Lv, 4) << "the few lockers that the coach asks for";
   EXPECT_EQ(Saved().Marketing.m_Lv, 2);
   EXPECT_THAT(HostCalls("ShowReward"), testing::IsEmpty());
   EXPECT_EQ(Table<DRGuideData>().GetDataRow(kBasketballGuide)->ConditionValue,
@@ -332,13 +332,27 @@ TEST_F(Tutorial, TheFirstTapFinishesTheTypingAndTheCustomerWaitsForTheSecond) {
   EXPECT_GT(glm::distance(RequireActive("Customer-1").Position(), start), 1);
 }
 
+// The lesson is taught again from its start, so the goal that the next one speaks of is reached by then.
+TEST_F(Tutorial, ALessonThatAQuitInterruptsIsTaughtAgainAtTheNextStart) {
+  StartAsIs();
+  ASSERT_TRUE(FollowTo(kArcheryGuide, 1));
+  Kill();
+  StartAsIs();
+  ASSERT_TRUE(WaitUntil([] { return IsTutorialShowing(); }));
+  EXPECT_EQ(TutorialCursor(), std::pair(kArcheryGuide, 0));
+  EXPECT_FALSE(Saved().Guide.IsFinished(kArcheryGuide));
+  ASSERT_TRUE(FollowTo(Guides::kEndsAtArchery, 0));
+  EXPECT_GE(Saved().Arrow.m_Lv, 25) << "the goal that the coach says is reached";
+  EXPECT_FALSE(WasCutShort());
+}
+
 TEST_F(Tutorial, AnOlderSaveHasFinishedAllUpToItsCursor) {
   Stored().Guide.FinishedIds.clear();
   Stored().Guide.IsNewGuide = false;
-  Stored().Guide.GuideId = 4;
+  Stored().Guide.GuideId = 8;
   Stored().Guide.GuideStepIndex = 1;
   StartAsIs();
-  EXPECT_THAT(Saved().Guide.FinishedIds, testing::UnorderedElementsAre(1, 2, 3, 4));
+  EXPECT_THAT(Saved().Guide.FinishedIds, testing::UnorderedElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
   EXPECT_TRUE(Saved().Guide.IsNewGuide);
   EXPECT_FALSE(IsTutorialShowing());
 }
