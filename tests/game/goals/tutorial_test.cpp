@@ -346,6 +346,28 @@ TEST_F(Tutorial, ALessonThatAQuitInterruptsIsTaughtAgainAtTheNextStart) {
   EXPECT_FALSE(WasCutShort());
 }
 
+// The coach asks for a few lockers, and the room's form stays while they are bought. Afterwards the tutorial
+// takes the presses until the form has gone, so none lands on a button of the main screen behind it.
+TEST_F(Tutorial, TheLockersFormStaysForTheFewLevelsThatTheCoachAsksFor) {
+  StoreDue(Guides::kLockers);
+  StartAsIs();
+  ASSERT_TRUE(FollowTo(Guides::kLockers, 2));
+  Tap("LockerPanel/m_UpgradeBtn");
+  Wait(2.5);
+  EXPECT_TRUE(IsFormOpen("LockerPanel"));
+  EXPECT_EQ(TutorialCursor(), std::pair(Guides::kLockers, 2));
+  for (int tap = 0; tap < 2; ++tap) {
+    Tap("LockerPanel/m_UpgradeBtn");
+    Wait(0.2);
+  }
+  ASSERT_TRUE(WaitUntil([] { return TutorialCursor() == std::pair(Guides::kLockers, 3); }));
+  EXPECT_ANY_THROW(Game().Tap("LockerPanel/m_UpgradeBtn"));
+  ExpectFreeAfter(Guides::kLockers);
+  EXPECT_FALSE(IsFormOpen("LockerPanel"));
+  EXPECT_EQ(Saved().Locker.m_Lv, 4);
+  EXPECT_FALSE(WasCutShort());
+}
+
 TEST_F(Tutorial, AnOlderSaveHasFinishedAllUpToItsCursor) {
   Stored().Guide.FinishedIds.clear();
   Stored().Guide.IsNewGuide = false;
