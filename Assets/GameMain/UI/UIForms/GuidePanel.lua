@@ -71,7 +71,7 @@ local tip = ui.node { bind = "mTipObj", anchor = "bottom", width = 710, height =
     ui.tag { key = "GuideName", tone = "teal", anchor = "bottom-left", offset = { 206, 176 } },
     -- Tapping the bubble itself, in its corner beside the words: a hand over the venue would seem to point
     -- at something there.
-    ui.node { bind = "tapHand", anchor = "bottom-right", size = 0, offset = { -40, 34 },
+    ui.node { bind = "tapHand", anchor = "bottom-right", size = 0, offset = { -36, 22 },
       hand("Hand", "👇", 1, 60, 20) },
   },
 }
