@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/core/screen.h"
+#include "engine/drawing/camera.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -23,6 +24,8 @@
 #include "game/presentation/dialogs/dialog_data.h"
 #include "game/presentation/forms/ui_extension.h"
 #include "game/progression/administration/administration_mgr_component.h"
+#include "game/sports/building/base_sport.h"
+#include "game/sports/manager/sport_mgr_component.h"
 #include "playtest/guide.h"
 
 namespace fh {
@@ -336,7 +339,8 @@ TEST_F(Tutorial, TheFirstTapFinishesTheTypingAndTheCustomerWaitsForTheSecond) {
 TEST_F(Tutorial, ALessonThatAQuitInterruptsIsTaughtAgainAtTheNextStart) {
   StartAsIs();
   ASSERT_TRUE(FollowTo(kArcheryGuide, 1));
-  Kill();
+  Quit();
+  ASSERT_EQ(Stored().Guide.GuideStepIndex, 1);
   StartAsIs();
   ASSERT_TRUE(WaitUntil([] { return IsTutorialShowing(); }));
   EXPECT_EQ(TutorialCursor(), std::pair(kArcheryGuide, 0));
@@ -365,6 +369,24 @@ TEST_F(Tutorial, TheLockersFormStaysForTheFewLevelsThatTheCoachAsksFor) {
   ExpectFreeAfter(Guides::kLockers);
   EXPECT_FALSE(IsFormOpen("LockerPanel"));
   EXPECT_EQ(Saved().Locker.m_Lv, 4);
+  EXPECT_FALSE(WasCutShort());
+}
+
+// While a tutorial runs the office shows no new building itself; the lesson closes the office and shows it.
+TEST_F(Tutorial, TheBasketballLessonEndsOnTheNewCourt) {
+  StoreDue(kBasketballGuide);
+  StartAsIs();
+  const auto steps = std::ssize(Table<DRGuideData>().GetDataRow(kBasketballGuide)->GuideStepIds);
+  ASSERT_TRUE(FollowTo(kBasketballGuide, static_cast<int>(steps) - 1));
+  ASSERT_TRUE(Saved().SportGroup.IsOpened(SportEnum::Basketball));
+  EXPECT_FALSE(IsFormOpen("Administration"));
+  ASSERT_TRUE(WaitUntil([] { return !CameraActionMgr::Instance()->IsMove(); }));
+  const Camera& camera = CameraActionMgr::Instance()->Camera();
+  const Vec3 court =
+      camera.WorldToViewportPoint(GameEntry::SportsMgr().GetSport(SportEnum::Basketball)->Center());
+  EXPECT_NEAR(court.x, 0.5f, 0.2f);
+  EXPECT_NEAR(court.y, 0.5f, 0.25f);
+  ExpectFreeAfter(kBasketballGuide);
   EXPECT_FALSE(WasCutShort());
 }
 
