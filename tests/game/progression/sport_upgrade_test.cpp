@@ -1,4 +1,5 @@
 #include "engine/drawing/camera.h"
+#include "engine/ui/canvas.h"
 #include "framework/data_nodes/data_node_component.h"
 #include "game/foundation/settings/goal_settings.h"
 #include "game/foundation/settings/reward_settings.h"
@@ -111,6 +112,8 @@ TEST_F(SportUpgrade, HoldingBuysLevelsUntilANewStageIsShownOffAndTheFormStaysMea
 
   ASSERT_TRUE(WaitUntil([] { return !Rig().IsMove(); }));
   ASSERT_FALSE(CanPress("m_UpgradeBtn"));
+  EXPECT_FALSE(InheritedBy(*FindActive("m_UpgradeBtn")).isGrey) << "it would say that the level is too dear";
+  EXPECT_TRUE(IsShown("m_UpgradeBtn/m_Price"));
   Game().Tap("m_CloseBtn");
   Back();
   EXPECT_TRUE(IsFormOpen(kSingleForm));
@@ -147,6 +150,11 @@ TEST_F(SportUpgrade, TheButtonsFollowTheWalletAndLeavingPoorTellsTheTutorial) {
   Wait(0.6);
   EXPECT_FALSE(CanPress("m_UpgradeBtn"));
   EXPECT_EQ(TextOf("m_UpgradeBtn/m_Text"), ToUString(Sports().GetUpgradePrice(SportEnum::Arrow)));
+  Gold() = Sports().GetUpgradePrice(SportEnum::Arrow);
+  Wait(0.6);
+  EXPECT_TRUE(CanPress("m_UpgradeBtn"));
+  Gold() = 0;
+  Wait(0.6);
   Tap("m_CloseBtn");
   EXPECT_TRUE(Saved().Guide.IsADDouble);
 }

@@ -70,7 +70,8 @@ void HUDOffers::OnScreenReveal() {
   const auto& settings = GameEntry::SettingMgr();
   const bool is_bundle_shown = m_btnOnePlus->IsActiveSelf();
   m_SpecialDiscountBtn->SetActive(!settings.Common.IsSpecialDiscount && !is_bundle_shown);
-  m_ADBtn->SetActive(!settings.ADSetting.IsRemovedAD && !is_bundle_shown);
+  // The double income stays once ads are removed: its form then grants without a video.
+  m_ADBtn->SetActive(!is_bundle_shown);
   HideOwnedPerks();
 }
 

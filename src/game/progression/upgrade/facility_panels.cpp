@@ -1,6 +1,7 @@
 #include "game/progression/upgrade/facility_panels.h"
 
 #include "engine/particles/particle_system.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/text.h"
 #include "game/foundation/localization/localization_mgr_component.h"
@@ -51,9 +52,10 @@ void SportLevelPanel::Refresh(const SportUpgrades& upgrades, bool takes_purchase
   m_NextLvStageText->SetText(Texts().GetString("LvXX", is_last_stage ? stage->MaxLv : stage->MaxLv + 1));
   m_NextStageEffectText->SetText(fmt::format("x{}", stage->Multiple));
 
-  Offer offer = upgrades.Level();
-  offer.canBuy = offer.canBuy && takes_purchases;
-  offer.ShowOn(*m_UpgradeBtn);
+  upgrades.Level().ShowOn(*m_UpgradeBtn);
+  // While a new stage is shown the button keeps the look of what the wallet can buy, and takes no press: a
+  // grey button would say that the next level is too dear.
+  m_UpgradeBtn->GetObject().GetOrAdd<CanvasGroup>().SetInteractable(takes_purchases);
   m_NormalLv->SetActive(level < upgrades.LevelLimit());
   m_TipLv->SetActive(level >= upgrades.LevelLimit());
 }
