@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "engine/core/log.h"
@@ -28,6 +30,24 @@ bool MayHaveDisplay() {
   return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
 }
 
+// The box does not wrap its text by itself.
+std::string Wrapped(std::string_view text) {
+  constexpr std::size_t kWidest = 72;
+  std::string wrapped;
+  std::size_t line_start = 0;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find(' ', start), text.size());
+    if (wrapped.size() > line_start && wrapped.size() - line_start + (end - start) > kWidest) {
+      wrapped.back() = '\n';
+      line_start = wrapped.size();
+    }
+    wrapped.append(text.substr(start, end - start)).push_back(' ');
+    start = end + 1;
+  }
+  if (!wrapped.empty()) wrapped.pop_back();
+  return wrapped;
+}
+
 }  // namespace
 
 void System::CatchStopSignals() {
@@ -40,7 +60,7 @@ bool System::WasStopSignalled() { return was_stop_signalled; }
 
 void System::ShowError(const std::string& message) {
   if (MayHaveDisplay())
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Fieldhouse", message.c_str(), nullptr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Fieldhouse", Wrapped(message).c_str(), nullptr);
 }
 
 void System::OpenInBrowser(const std::string& address) {
