@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <optional>
 
 #include "engine/platform/temporary_folder.h"
+#include "engine/preferences/preference_file.h"
 #include "engine/runtime/engine.h"
 
 namespace fh {
@@ -84,6 +86,36 @@ TEST_F(PreferenceStore, AFlushThatFailsHalfwayWritesNothingAndTheNextOneMakesUpF
   Preferences::Flush();
   Reopen();
   EXPECT_EQ(Preferences::GetInt("a") + Preferences::GetInt("z"), 2);
+}
+
+TEST_F(PreferenceStore, AfterAFlushTheFileAloneHoldsIt) {
+  Preferences::SetInt("a", 1);
+  Preferences::Flush();
+  Preferences::SetInt("a", 2);
+  Preferences::Flush();
+  // A backup taken while the game runs, without the files beside it.
+  const TemporaryFolder backup;
+  std::filesystem::copy_file(profile / "prefs.db", backup / "prefs.db");
+  EXPECT_EQ(PreferenceFile(backup.Path()).ReadAll().at("a"), Preference(2));
+}
+
+TEST_F(PreferenceStore, AnotherProgramsLockIsToldApartAndOnlyDelaysTheFlush) {
+  Preferences::SetInt("a", 1);
+  Preferences::Flush();
+  sqlite3* other = nullptr;
+  sqlite3_open((profile / "prefs.db").c_str(), &other);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  Preferences::SetInt("a", 2);
+  try {
+    Preferences::Flush();
+    ADD_FAILURE() << "A locked file was written";
+  } catch (const PreferencesError& error) {
+    EXPECT_EQ(error.Fault(), PreferencesFault::Busy) << error.what();
+  }
+  sqlite3_close(other);
+  Preferences::Flush();
+  Reopen();
+  EXPECT_EQ(Preferences::GetInt("a"), 2);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "engine/core/log.h"
 #include "engine/preferences/preferences.h"
 
 namespace fh {
@@ -19,8 +21,25 @@ namespace {
 // Long enough for another program that is only looking at the file.
 constexpr int kBusyMilliseconds = 200;
 
-[[noreturn]] void ThrowUnwritable(std::string_view folder, std::string_view reason) {
-  throw PreferencesError(fmt::format("The profile {} cannot be written: {}.", folder, reason));
+[[noreturn]] void ThrowUnwritable(std::string_view folder, std::string_view reason,
+                                  PreferencesFault fault = PreferencesFault::Unwritable) {
+  throw PreferencesError(fmt::format("The profile {} cannot be written: {}.", folder, reason), fault);
+}
+
+// Less than any save needs.
+constexpr std::uintmax_t kLeastRoom = 1 << 20;
+
+// By the time that a failed write is told, the system has often lost its reason. The room left on the disk,
+// and the size that a file may grow to, still tell it.
+bool IsOutOfRoom(int error, const char* path) {
+  if (error == ENOSPC || error == EDQUOT || error == EFBIG) return true;
+  std::error_code unknown;
+  const std::filesystem::space_info disk =
+      std::filesystem::space(std::filesystem::path(path).parent_path(), unknown);
+  if (!unknown && disk.available < kLeastRoom) return true;
+  rlimit file_size{};
+  return getrlimit(RLIMIT_FSIZE, &file_size) == 0 && file_size.rlim_cur != RLIM_INFINITY &&
+         file_size.rlim_cur < kLeastRoom;
 }
 
 [[noreturn]] void ThrowLastError(sqlite3* database) {
@@ -36,8 +55,13 @@ constexpr int kBusyMilliseconds = 200;
     // "No space left on device" says more than "disk I/O error", when the system still tells it.
     case SQLITE_IOERR: {
       const int error = sqlite3_system_errno(database);
-      ThrowUnwritable(path, error != 0 ? std::strerror(error) : reason);
+      ThrowUnwritable(path, error != 0 ? std::strerror(error) : reason,
+                      IsOutOfRoom(error, path) ? PreferencesFault::NoRoom : PreferencesFault::Unwritable);
     }
+    case SQLITE_FULL: ThrowUnwritable(path, reason, PreferencesFault::NoRoom);
+    // Another program, such as a database browser, holds the file's lock.
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: ThrowUnwritable(path, reason, PreferencesFault::Busy);
     default: ThrowUnwritable(path, reason);
   }
 }
@@ -150,6 +174,13 @@ void PreferenceFile::Write(const Changes& changes) {
   } catch (const PreferencesError&) {
     sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
+  }
+  // The save is whole in the log already. Copied into the file itself, it makes prefs.db alone the last
+  // save, for a backup taken while the game runs and after it has been killed.
+  if (sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) !=
+      SQLITE_OK) {
+    Log::Warning("The last save is kept in {}-wal beside the saved game, and not yet in it: {}", path_,
+                 sqlite3_errmsg(database));
   }
 }
 

@@ -1,4 +1,5 @@
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -218,8 +219,14 @@ TEST_F(Saving, WithNoRoomLeftTheGameSaysSoPlaysOnAndKeepsTheLastSave) {
   setrlimit(RLIMIT_FSIZE, &no_room);
   errors.Expect(fmt::format("Data save error：The profile {} cannot be written", profile / "prefs.db"));
   Settings().Common.AddDiamond(1);
+  EXPECT_TRUE(WaitForForm("SystemSure"));
+  EXPECT_THAT(TextsOnScreen(), testing::Contains(testing::HasSubstr("there is no room left on the disk")));
+  if (IsShown("SystemSure")) Tap("SystemSure/OnClickOK");
   Wait(1);
-  Quit();
+  EXPECT_TRUE(IsPlaying());
+  Game().Quit();
+  EXPECT_THAT(Application::EndFailure(), testing::HasSubstr("could not be saved as it quit"));
+  Kill();
   setrlimit(RLIMIT_FSIZE, &room);
   signal(SIGXFSZ, old_handler);
   // The store gives its own reason where the system has lost its own.
@@ -227,6 +234,33 @@ TEST_F(Saving, WithNoRoomLeftTheGameSaysSoPlaysOnAndKeepsTheLastSave) {
 
   Start();
   EXPECT_EQ(Settings().Common.diamond, 1);
+}
+
+TEST_F(Saving, AProgramHoldingTheSavedGameIsToldOfOnceAndTheSaveAfterItSaysSo) {
+  Start();
+  Settings().Save();
+  sqlite3* other = nullptr;
+  sqlite3_open((profile / "prefs.db").c_str(), &other);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  errors.Expect("Data save error：");
+  Settings().Common.AddDiamond(1);
+  ASSERT_TRUE(WaitForForm("SystemSure"));
+  EXPECT_THAT(TextsOnScreen(),
+              testing::Contains(testing::HasSubstr("another program is using the saved game")));
+  Tap("SystemSure/OnClickOK");
+  // Each save point tries again, and the same failure is not told twice.
+  Settings().Save();
+  Wait(1);
+  EXPECT_FALSE(IsShown("SystemSure"));
+
+  sqlite3_close(other);
+  Settings().Save();
+  ASSERT_TRUE(WaitForForm("TiaoFu"));
+  EXPECT_THAT(TextsOnScreen(), testing::Contains("The game is saved again."));
+  Game().Quit();
+  EXPECT_EQ(Application::EndFailure(), "");
+  Kill();
+  EXPECT_EQ(Stored().Common.diamond, 1);
 }
 
 TEST_F(Saving, NothingIsWrittenBeforePlayHasBegun) {

@@ -1,6 +1,7 @@
 #include "game/foundation/settings/setting_mgr_component.h"
 
 #include "engine/core/log.h"
+#include "engine/host/application.h"
 #include "engine/objects/world.h"
 #include "engine/preferences/preferences.h"
 #include "framework/data_nodes/data_node_component.h"
@@ -12,6 +13,7 @@
 #include "game/foundation/settings/player_data.h"
 #include "game/foundation/settings/restart_dialog.h"
 #include "game/foundation/settings/reward_settings.h"
+#include "game/foundation/settings/save_notice.h"
 #include "game/foundation/settings/saved_levels.h"
 #include "game/foundation/settings/second_common_setting.h"
 #include "game/foundation/utilities/time_utility.h"
@@ -92,7 +94,24 @@ void SettingMgrComponent::Save(bool forceSave) {
   } catch (const std::exception& error) {
     Log::Error("Data save error：{}", error.what());
     AdsMgr::Instance()->TAEventPropertie("data_save", {{"error", error.what()}});
+    TellOfFailure(error);
+    return;
   }
+  if (std::exchange(save_failure_, {}).empty() || is_quitting_) return;
+  TellSavedAgain();
+}
+
+// The player hears of a failure once, and again only when its reason changes; the next save point tries
+// again either way. At the end there is no more play to tell it in.
+void SettingMgrComponent::TellOfFailure(const std::exception& error) {
+  if (is_quitting_) {
+    Application::SetEndFailure(EndWithoutSave(error));
+    return;
+  }
+  std::string reason = SaveFailureReason(error);
+  if (reason == save_failure_) return;
+  save_failure_ = std::move(reason);
+  TellSaveFailed(save_failure_);
 }
 
 // Before loading, the objects are there but stand for nothing.
@@ -143,6 +162,7 @@ void SettingMgrComponent::OnAppFocus(bool has_focus) {
 }
 
 void SettingMgrComponent::OnAppQuit() {
+  is_quitting_ = true;
   Save();
   Log::Info("保存数据");
 }

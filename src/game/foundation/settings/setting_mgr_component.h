@@ -3,6 +3,8 @@
 // never written, and what could not be loaded is never overwritten; either ends saving until a restart.
 #pragma once
 
+#include <exception>
+#include <string>
 #include <string_view>
 
 #include "engine/core/value.h"
@@ -40,12 +42,16 @@ class SettingMgrComponent : public FrameworkComponent, public SavedObjects {
   void IntervalSave();
   bool IsValid() const;
   void Write();
+  void TellOfFailure(const std::exception& error);
 
   bool _isLoaded = false;
   bool _canSave = true;
   double _time = 0;  // when the focus was last lost
   bool has_load_error_ = false;
   bool is_save_due_ = false;
+  bool is_quitting_ = false;
+  // What the player was told of the saves that have failed since the last one that did not.
+  std::string save_failure_;
 };
 
 }  // namespace fh
