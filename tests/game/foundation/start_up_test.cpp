@@ -52,7 +52,8 @@ TEST_F(StartUp, TheLoadingScreenAdvancesUntilPlayBeginsInTheDevicesLanguage) {
 }
 
 TEST_F(StartUp, AMalformedTableIsNamedAndStartUpGoesNoFurther) {
-  ReplaceAsset(AssetUtility::GetDataTableAsset("GolfTime"), "\t1\t\tsoon\n");
+  ReplaceAsset(AssetUtility::GetDataTableAsset("GolfTime"),
+               "#\tId\tComment\tUpgradePrice\tTime\n\t1\t\tsoon\n");
   errors.Expect("Can not load data table 'GolfTime' from 'Assets/GameMain/DataTables/GolfTime.txt'");
   Launch();
   Wait(3);
@@ -64,8 +65,10 @@ TEST_F(StartUp, ATableThatParsesButCannotBeRunOnIsNamedAndTheSaveIsNotBlamed) {
   const std::pair<const char*, const char*> damages[] = {
       {"LockerData", ""},
       {"ArrowTime", "# Only its heading is left."},
-      {"GateData", "\t1\t\t0\t0\t0\t0\t0\t0\t10\t2000000000"},
-      {"TennisBase", "\t0\t\t-7\t0"},
+      {"GateData",
+       "#\tId\tComment\tGate1Upgrade\tGate2Upgrade\tGate3Upgrade\tGate4Upgrade\tGate5Upgrade\tGate6Upgrade\t"
+       "MinVolume\tLineUpMax\n\t1\t\t0\t0\t0\t0\t0\t0\t10\t2000000000"},
+      {"TennisBase", "#\tId\tComment\tBaseProduction\tUpgradePrice\n\t0\t\t-7\t0"},
   };
   for (const auto& [table, text] : damages) {
     ReplaceAsset(AssetUtility::GetDataTableAsset(table), text);

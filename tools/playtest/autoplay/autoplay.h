@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -23,7 +24,8 @@ struct AutoplayReport {
   std::map<std::string, double> heldBack;
 };
 
-// Throws a PlaytestError when for minutes it cannot do what it means to.
-AutoplayReport RunAutoplay(Driver& driver, double seconds);
+// Throws a PlaytestError when for minutes it cannot do what it means to. Given a milestone, it stops as soon
+// as that is reached.
+AutoplayReport RunAutoplay(Driver& driver, double seconds, std::string_view until = {});
 
 }  // namespace fh
