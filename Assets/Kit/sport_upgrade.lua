@@ -68,7 +68,8 @@ local place = ui.sprites.round { color = "#8fe443", bottom = "#45bd2c", outline 
   shine = 0.3 }
 local no_place = ui.sprites.round { color = "#e6ddc8", outline = 2, outlineColor = "#c9b892" }
 
-local places = card { name = "placesPanel", components = with "SportPlacesPanel",
+local places = card { name = "placesPanel",
+  components = { { "SportPlacesPanel", m_GuestsLimitNote = "m_GuestsLimitNote", m_GuestsLimitText = "m_GuestsLimitText" } },
   ui.tile { icon = "🙋", tone = "teal", size = 88 },
   details { gap = 8,
     ui.row { justify = "between", gap = 8, height = 38,
@@ -170,6 +171,15 @@ local cards = ui.column { name = "cardPanel", components = with "SportCardPanel"
     min_height = ui.theme.touch, label = { bind = "cardNum", size = 28 } },
 }
 
+-- While fewer guests arrive than the places could serve. It stands on the sheet's upper edge, to the right of
+-- the cards, where it hides none of the sheet.
+local guests_limit = ui.row { name = "m_GuestsLimitNote", active = false, anchor = "top-right", pivot = { 1, 0 },
+  offset = { 0, 116 }, width = 440, look = ui.looks.bubble, padding = { 16, 12, 20, 18 }, gap = 12,
+  ui.icon { "🚶", size = 56 },
+  ui.small { name = "m_GuestsLimitText", size = 21, weight = "heavy", color = "#c8322b", wrap = true,
+    align = "start", width = 0, grow = 1 },
+}
+
 local pager = ui.styled(ui.icon_button, { tone = "orange", share = 0.5 })
 local pagers = {
   pager { bind = "m_LeftBtn", on = "OnClickLeftBtn", icon = "left" },
@@ -192,6 +202,7 @@ return function(spec)
     tab_set("OldTabBtns", "", false),
     tab_set("NewTabBtns", "2", true),
     cards,
+    guests_limit,
     ui.node { bind = "moneyAddNode", anchor = "top", size = 0, offset = { 110, 150 - POP_UP_HEIGHT } },
   }
 end
