@@ -83,8 +83,12 @@ const Route kRoutes[] = {
     {"Setting", [](DialogRoutes& test) { test.Press("HUDPanel/OnClickSettingBtn"); }},
     {"Rename", [](DialogRoutes& test) { test.LookAndPress("NameBoard", "Rename"); }},
     {"QuitForm", [](DialogRoutes& test) { test.PressBack(); }},
-    // The rating prompt waits for baseball, and five minutes more.
-    {"FiveStar", [](DialogRoutes& test) { test.Play(310); }},
+    // The rating prompt waits for baseball, and five minutes more, in an edition with a store page.
+    {"FiveStar",
+     [](DialogRoutes& test) {
+       Links::Set("store", "https://example.com/store");
+       test.Play(310);
+     }},
 };
 
 TEST_P(DialogRoutes, OpenAsThePlayerComesToThem) {

@@ -64,11 +64,15 @@ TEST_F(Saving, ASaveReadsBackEqual) {
   Settings().SportTeamGroup.Teams.push_back({.SportType = 2, .TrainTime = 1.25, .MatchCount = 4});
   Settings().SportTeamGroup.MatchTeams.emplace()[2].MaxAbility = 7;
   const std::string saved = ToJson(Settings().Snapshot());
-  Quit();
+  const double changed_start_of_absence = Settings().Common.lastGameTime;
+  const double left_at = TimeUtility::Current();
+  Quit();  // which records the moment of leaving as the start of the time away
 
   Launch();
   Step(2);
   Settings().Load();
+  EXPECT_NEAR(Settings().Common.lastGameTime, left_at, 0.5);
+  Settings().Common.lastGameTime = changed_start_of_absence;
   EXPECT_EQ(ToJson(Settings().Snapshot()), saved);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/assets.h"
 #include "engine/core/screen.h"
+#include "engine/host/links.h"
 #include "engine/ui/controls/slider.h"
 #include "game/foundation/loading/loading.h"
 #include "game/foundation/registry/game_entry.h"
@@ -125,11 +126,16 @@ TEST_F(StartUp, TheTickCountsSevenDayLoginsBeforeTheActivityOpensAndBringsSantaC
   EXPECT_FALSE(GameEntry::CustomerMgr().NeedShowSantaClaus);
 }
 
-TEST_F(StartUp, TheRatingPromptIsRaisedFiveMinutesAfterBaseballIsFoundBuilt) {
+TEST_F(StartUp, TheRatingPromptIsRaisedFiveMinutesAfterBaseballIsFoundBuiltIfThereIsAStorePage) {
   options.fps = 5;
   Start();
   Wait(10);
   Settings().SportGroup.m_OpenedSports = {SportEnum::Arrow, SportEnum::Basketball, SportEnum::Baseball};
+  Wait(310);
+  EXPECT_FALSE(Settings().Common.IsSHowFiveStar);  // it would have nothing to offer but Continue
+  EXPECT_FALSE(IsShown("FiveStar"));
+
+  Links::Set("store", "https://example.com/store");
   Wait(299);
   EXPECT_FALSE(Settings().Common.IsSHowFiveStar);
   Wait(4);

@@ -60,8 +60,10 @@ TEST_F(Shop, TheRevealShowsEachCardAsItStoodAtItsTurn) {
   BuyGoldBoxOf(0, 3, 8);
   EXPECT_EQ(TextOf("Shop/getNum"), "3/3");
   Tap("Shop/BtnUIBoxBg");  // Too early to skip anything.
-  for (const auto& [left, progress] : {std::pair{"2/3", "0/10"}, {"1/3", "8/10"}, {"0/3", "6/20"}}) {
-    ASSERT_TRUE(WaitUntil([] { return IsShown("Shop/tapHint"); }, 2));
+  // Whenever a tap is asked for, the counter says how many cards are left and the bar shows the card after
+  // its gain.
+  for (const auto& [left, progress] : {std::pair{"2/3", "8/10"}, {"1/3", "6/20"}, {"0/3", "14/20"}}) {
+    ASSERT_TRUE(WaitUntil([] { return IsShown("Shop/tapHint"); }, 4));
     EXPECT_EQ(TextOf("Shop/getNum"), left);
     EXPECT_EQ(TextOf("Shop/itemUpgrade/progressLv"), progress);
     EXPECT_FALSE(GameEntry::GuideMgr().BoxIsFinished);

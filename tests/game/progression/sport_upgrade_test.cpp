@@ -4,9 +4,11 @@
 #include "game/foundation/settings/goal_settings.h"
 #include "game/foundation/settings/reward_settings.h"
 #include "game/foundation/settings/second_common_setting.h"
+#include "game/foundation/settings/venue_settings.h"
 #include "game/foundation/tables/data_table_mgr_component.h"
 #include "game/foundation/tables/goal_rows.h"
 #include "game/goals/maintasks/main_task_mgr.h"
+#include "game/progression/marketing/marketing_mgr_component.h"
 #include "game/progression/progression_test.h"
 #include "game/progression/upgrade/sport_upgrades.h"
 #include "game/sports/building/base_sport.h"
@@ -142,6 +144,24 @@ TEST_F(SportUpgrade, APlaceWaitsForItsLevelAndThenStandsInTheVenue) {
   Tap("m_UpgradeNumBtn");
   ASSERT_TRUE(WaitUntil(TakesInput, 1));
   EXPECT_EQ(Sports().GetSport(SportEnum::Arrow)->OpendSportPoints().size(), 3u);
+}
+
+TEST_F(SportUpgrade, APlacesPanelSaysSoInWordsWhileGuestsAreTheLimit) {
+  Stored().Arrow.m_SportNum = 9;
+  Stored().Marketing.m_Lv = 1;
+  StartAtArchery(100);
+  const GuestFlow guests = archery.Guests();
+  ASSERT_TRUE(guests.AreGuestsTheLimit());
+  EXPECT_EQ(TextOf("m_GuestsLimitText"),
+            fmt::format("Guests are the limit: {}/min arrive, these places could serve {}/min. Reputation in "
+                        "the Office brings more.",
+                        ToUString(guests.arriving), ToUString(guests.servable)));
+  ExpectNoScreenProblems();
+
+  Saved().Marketing.m_Lv = GameEntry::MarketingMgr().GetMaxLv();
+  Wait(0.6);
+  ASSERT_FALSE(archery.Guests().AreGuestsTheLimit());
+  EXPECT_FALSE(IsShown("m_GuestsLimitText"));
 }
 
 TEST_F(SportUpgrade, TheButtonsFollowTheWalletAndLeavingPoorTellsTheTutorial) {

@@ -142,7 +142,7 @@ end
 local dock = ui.row { name = "Dock", gap = 6, align = "end", padding = { 12, 0, 12, 12 },
   ui.node { anchor = "bottom-fill", height = 132, offset = { 0, -32 }, blocks = true,
     look = looks.frame("navy", { 36, 0 }) },
-  dock_button { on = "OnClickTask", icon = "🏅", key = "HudTasks" },
+  dock_button { on = "OnClickTask", icon = "🏅", key = "HudTasks", dot "m_TaskNotification" },
   dock_button { on = "OnClickShuju", icon = "📊", key = "HudStatistics" },
   dock_button { on = "OnClickGaizhao", icon = "🌟", key = "HudRebirth", highlight "m_RebornShinning" },
   dock_button { on = "OnClickYingxiao", icon = "🏟", key = "HudOffice", tone = "orange", height = 130, grow = 1.3,

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/host/links.h"
 #include "engine/templates/templates.h"
 #include "engine/time/time.h"
 #include "framework/data_nodes/data_node_component.h"
@@ -42,6 +43,8 @@
 
 namespace fh {
 namespace {
+
+constexpr std::string_view kStoreLink = "store";
 
 constexpr float kTickSeconds = 1;
 constexpr double kRatingWaitSeconds = 300;
@@ -150,9 +153,12 @@ void ProcedureGame::Tick() {
     GameEntry::CustomerMgr().SantaClausBorn();
 }
 
+// Without a store page the prompt could only be dismissed, so it waits, unraised, for an edition that has
+// one.
 void ProcedureGame::AskForRatingWhenDue() {
   SettingMgrComponent& settings = GameEntry::SettingMgr();
   if (settings.Common.IsSHowFiveStar || !settings.SportGroup.IsOpened(SportEnum::Baseball)) return;
+  if (!Links::Has(kStoreLink)) return;
   if (!fiveStarTime) fiveStarTime = Time::Now();
   if (Time::Now() - *fiveStarTime <= kRatingWaitSeconds) return;
   settings.Common.IsSHowFiveStar = true;

@@ -141,7 +141,12 @@ void SettingMgrComponent::AutoSave() {
   RepeatTimer(kSaveTimer, kFirstSaveSeconds, SaveSeconds, [this] { IntervalSave(); });
 }
 
-void SettingMgrComponent::IntervalSave() {
+void SettingMgrComponent::IntervalSave() { SaveWithPlayTime(); }
+
+// The time away counts from the last of these saves, so leaving writes one too: otherwise the next start
+// would pay for up to an auto-save's interval of play as time away. An offer still waiting keeps its own
+// start.
+void SettingMgrComponent::SaveWithPlayTime() {
   if (!GameEntry::OfflineMgr().IsProfitWaiting()) Common.lastGameTime = TimeUtility::Current();
   Save();
 }
@@ -154,7 +159,7 @@ Value SettingMgrComponent::Snapshot() const {
 
 void SettingMgrComponent::OnAppFocus(bool has_focus) {
   if (!has_focus) {
-    Save();
+    SaveWithPlayTime();
     _time = TimeUtility::Current();
   } else if (_time > 0 && TimeUtility::Current() - _time > OfflineMgrComponent::kShortestAbsenceSeconds) {
     GameEntry::PopFormMgr().ShowOfflineForm();
@@ -163,7 +168,7 @@ void SettingMgrComponent::OnAppFocus(bool has_focus) {
 
 void SettingMgrComponent::OnAppQuit() {
   is_quitting_ = true;
-  Save();
+  SaveWithPlayTime();
   Log::Info("保存数据");
 }
 

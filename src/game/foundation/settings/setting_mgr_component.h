@@ -40,6 +40,7 @@ class SettingMgrComponent : public FrameworkComponent, public SavedObjects {
  private:
   void FailLoad(std::string_view key, std::string_view reason);
   void IntervalSave();
+  void SaveWithPlayTime();
   bool IsValid() const;
   void Write();
   void TellOfFailure(const std::exception& error);

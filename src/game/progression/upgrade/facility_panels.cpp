@@ -8,6 +8,8 @@
 #include "game/foundation/registry/game_entry.h"
 #include "game/foundation/settings/sport_settings.h"
 #include "game/foundation/tables/data_table_mgr_component.h"
+#include "game/foundation/utilities/unit_utils.h"
+#include "game/goals/tutorial/guide_mgr_component.h"
 #include "game/presentation/widgets/buttons.h"
 #include "game/presentation/widgets/gauges.h"
 #include "game/progression/upgrade/sport_upgrades.h"
@@ -72,6 +74,8 @@ void SportPlacesPanel::Describe(Fields& fields) {
   FIELD(m_ListShow);
   FIELD(m_NumConditionObj);
   FIELD(m_NumConditionText);
+  FIELD(m_GuestsLimitNote);
+  FIELD(m_GuestsLimitText);
   FIELD(m_UpgradeNumBtn);
 }
 
@@ -82,6 +86,14 @@ void SportPlacesPanel::Refresh(const SportUpgrades& upgrades) {
   const int needed_level = upgrades.LevelForNextPlace();
   m_NumConditionObj->SetActive(needed_level > 0);
   m_NumConditionText->SetText(Texts().GetString("LevelRequirement", needed_level));
+  // A tutorial step has the player's attention meanwhile, and its hand may point there.
+  const GuestFlow guests = upgrades.Guests();
+  const bool is_limited = guests.AreGuestsTheLimit() && !GameEntry::GuideMgr().IsGuiding;
+  m_GuestsLimitNote->SetActive(is_limited);
+  if (is_limited) {
+    m_GuestsLimitText->SetText(
+        Texts().GetString("SportGuestsLimit", ToUString(guests.arriving), ToUString(guests.servable)));
+  }
   upgrades.Place().ShowOn(*m_UpgradeNumBtn);
 }
 
