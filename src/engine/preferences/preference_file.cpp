@@ -120,10 +120,31 @@ PreferenceFile::PreferenceFile(const std::string& folder)
   if (result != SQLITE_OK) ThrowUnwritable(path_, sqlite3_errstr(result));
   if (sqlite3_db_readonly(database, "main") == 1) ThrowUnwritable(path_, "it is read-only");
   sqlite3_busy_timeout(database, kBusyMilliseconds);
+  // Closing would otherwise fold the log beside the file into it, before anything has shown that the two
+  // belong together: a game refused at start leaves both as they were. The first write lifts this.
+  sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
   Run(database, "PRAGMA synchronous=FULL");
   const bool is_new = !Statement(database, "SELECT 1 FROM sqlite_master").Step();
   if (is_new) Run(database, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
+  if (HasLog()) CheckWhole();
+}
+
+// After a kill the newest save is in the log, which is then read with the file. A log left beside another
+// database puts its pages over this one's, which most often shows as a table that its index does not match.
+bool PreferenceFile::HasLog() const {
+  std::error_code error;
+  return std::filesystem::file_size(path_ + "-wal", error) > 0 && !error;
+}
+
+void PreferenceFile::CheckWhole() {
+  Statement check(database_.get(), "PRAGMA integrity_check(1)");
+  if (check.Step() && check.Text(0) != "ok") {
+    throw PreferencesError(fmt::format(
+        "{} and the {}-wal beside it do not make one saved game ({}). Move them away to start afresh; they "
+        "have not been changed.",
+        path_, path_, check.Text(0)));
+  }
 }
 
 PreferenceFile::Entries PreferenceFile::ReadAll() {
@@ -137,6 +158,7 @@ void PreferenceFile::Write(const Changes& changes) {
   sqlite3* database = database_.get();
   // Not at opening, as it changes the file, which must stay as it is until there is something to save.
   Run(database, "PRAGMA journal_mode=WAL");
+  sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   Run(database, "BEGIN IMMEDIATE");
   try {
     for (const auto& [key, value] : changes) {

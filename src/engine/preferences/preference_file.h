@@ -40,6 +40,9 @@ class PreferenceFile {
     int descriptor_;
   };
 
+  bool HasLog() const;
+  void CheckWhole();
+
   FolderLock lock_;
   std::string path_;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
