@@ -96,19 +96,22 @@ std::string Contents(const std::string& path) {
   return {std::istreambuf_iterator<char>(file), {}};
 }
 
-TEST_F(PreferenceStore, ALogLeftBesideAnotherDatabaseIsRefusedAndNeitherFileIsChanged) {
+// Another game's log, copied while that game ran: one that changed a few rows of a game like this one, and
+// one that holds the whole of a new game.
+class ForeignLog : public PreferenceStore, public testing::WithParamInterface<bool> {};
+
+TEST_P(ForeignLog, IsRefusedAndNeitherFileIsChanged) {
   for (int key = 0; key < 38; ++key)
     Preferences::SetString(fmt::format("Setting.{}", key), std::string(300, 'a'));
   Preferences::Flush();
   engine.reset();
   {
-    // Another game's log, copied while that game ran.
     TemporaryFolder other;
     PreferenceFile another(other.Path());
     PreferenceFile::Changes changes;
     for (int key = 0; key < 38; ++key) changes[fmt::format("Setting.{}", key)] = std::string(50, 'b');
     another.Write(changes);
-    another.Write({{"Setting.3", "{}"}});
+    if (!GetParam()) another.Write({{"Setting.3", "{}"}});
     std::filesystem::copy_file(other / "prefs.db-wal", profile / "prefs.db-wal");
   }
   const std::string file = Contents(profile / "prefs.db");
@@ -121,6 +124,9 @@ TEST_F(PreferenceStore, ALogLeftBesideAnotherDatabaseIsRefusedAndNeitherFileIsCh
   EXPECT_EQ(Contents(profile / "prefs.db"), file);
   EXPECT_EQ(Contents(profile / "prefs.db-wal"), log);
 }
+
+INSTANTIATE_TEST_SUITE_P(, ForeignLog, testing::Bool(),
+                         [](const auto& info) { return info.param ? "OfAWholeNewGame" : "OfAFewRows"; });
 
 TEST_F(PreferenceStore, TheLogOfAKilledRunIsReadWithTheFile) {
   Preferences::SetInt("saved", 1);
