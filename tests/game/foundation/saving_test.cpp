@@ -79,7 +79,6 @@ TEST_F(Saving, ASaveReadsBackEqual) {
 TEST_F(Saving, WhatIsMissingTakesItsFirstRunValueAndWhatIsUnknownIsIgnored) {
   StoreText("Setting.Arrow", R"({"m_Lv":99999,"colour":"red"})");
   StoreText("Setting.GateGroup", R"({"openedGates":[{"ID":1}]})");
-  StoreText("Setting.DaySetting", "null");
   StoreText("Setting.SevenActivitySetting", "");
   StoreText("PlayerData", R"({"objectInt":{"Kept":1},"firstGuide":)");
   Start();
@@ -91,15 +90,17 @@ TEST_F(Saving, WhatIsMissingTakesItsFirstRunValueAndWhatIsUnknownIsIgnored) {
 
 struct Damage {
   const char* key;
-  Preference value;
+  std::optional<Preference> value;  // none when the entry is deleted
 };
 
 void PrintTo(const Damage& damage, std::ostream* out) {
   constexpr std::size_t kShown = 40;
   *out << damage.key << " = ";
-  if (const auto* text = std::get_if<std::string>(&damage.value)) {
+  if (!damage.value) {
+    *out << "(deleted)";
+  } else if (const auto* text = std::get_if<std::string>(&*damage.value)) {
     *out << text->substr(0, kShown) << (text->size() > kShown ? "..." : "");
-  } else if (const int* number = std::get_if<int>(&damage.value)) {
+  } else if (const int* number = std::get_if<int>(&*damage.value)) {
     *out << *number;
   }
 }
@@ -110,10 +111,14 @@ TEST_P(DamagedSave, StopsStartUpNamesTheKeyAndIsNotOverwritten) {
   StoreText(GetParam().key, "");
   PreferenceFile(profile.Path()).Write({{GetParam().key, GetParam().value}});
   const PreferenceFile::Entries before = WholeProfile();
-  errors.Expect(fmt::format("Data load error：'{}' in {}", GetParam().key, profile.Path()));
+  const std::string where = profile / "prefs.db";
+  errors.Expect(fmt::format("Data load error：'{}' in {}", GetParam().key, where));
   Launch();
   ASSERT_TRUE(WaitForForm("SystemSure"));
   EXPECT_FALSE(IsPlaying());
+  // A restart would meet the same damage, so the dialog says what to restore or move away.
+  EXPECT_THAT(TextOf("SystemSure/content"),
+              testing::AllOf(testing::HasSubstr(where), testing::HasSubstr(GetParam().key)));
   Away(600);
   Settings().Save(true);
   Tap("SystemSure/OnClickOK");
@@ -146,7 +151,11 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"Setting.Marketing", R"({"m_Lv":-9223372036854775808})"},
         Damage{"Setting.Locker", R"({"m_Lv":9223372036854775807})"},
         Damage{"Setting.DaySetting", R"({"CurDay":-9223372036854775808})"}, Damage{"Setting.Common", 7},
-        Damage{"IsFirstLoad", 1 << 30}, Damage{"Setting.Common", std::string(10'000'000, '{')}),
+        Damage{"IsFirstLoad", 1 << 30}, Damage{"Setting.Common", std::string(10'000'000, '{')},
+        // A saved game that has lost its first-run flag, or an object, is not started over.
+        Damage{"IsFirstLoad", std::nullopt}, Damage{"IsFirstLoad", 1}, Damage{"Setting.Common", std::nullopt},
+        Damage{"Setting.SevenActivitySetting", std::nullopt}, Damage{"Setting.Arrow", "null"},
+        Damage{"Setting.DaySetting", "null"}),
     [](const auto& info) { return std::to_string(info.index); });
 
 class HarmlessDamage : public Saving, public testing::WithParamInterface<Damage> {};
@@ -154,7 +163,7 @@ class HarmlessDamage : public Saving, public testing::WithParamInterface<Damage>
 // What the game can run on, however unlikely, it plays on: the most gold, a tutorial finished a hundred
 // thousand times over, a day signed in before any, and the furthest dates.
 TEST_P(HarmlessDamage, IsPlayedOn) {
-  StoreText(GetParam().key, std::get<std::string>(GetParam().value));
+  StoreText(GetParam().key, std::get<std::string>(*GetParam().value));
   showsWelcomeForms = true;
   Start();
   Wait(20);

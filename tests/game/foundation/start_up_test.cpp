@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "engine/audio/audio.h"
 #include "engine/core/assets.h"
@@ -37,7 +38,7 @@ class StartUp : public GameTest {
     std::ofstream(profile / asset) << text;
   }
 
- private:
+ protected:
   const std::string shipped_assets_ = Assets::Folder();
 };
 
@@ -81,6 +82,27 @@ TEST_F(StartUp, ATableThatParsesButCannotBeRunOnIsNamedAndTheSaveIsNotBlamed) {
   }
 }
 
+// Levels are climbed one row at a time, so a missing row is refused at start, however far above the save.
+TEST_F(StartUp, ALevelTableWithAHoleIsRefusedNamingTheRow) {
+  const std::pair<const char*, int> holes[] = {{"ArrowBase", 400}, {"FencingEquipment", 3},
+                                               {"GolfTime", 2},    {"MarketingData", 60},
+                                               {"TennisCoach", 1}, {"GateData", 20}};
+  for (const auto& [table, row] : holes) {
+    const std::string asset = AssetUtility::GetDataTableAsset(table);
+    std::ifstream shipped(shipped_assets_ + "/" + asset.substr(asset.find('/') + 1));
+    std::string text;
+    for (std::string line; std::getline(shipped, line);) {
+      if (!line.starts_with(fmt::format("\t{}\t", row))) text += line + "\n";
+    }
+    ReplaceAsset(asset, text);
+    errors.Expect(fmt::format("Can not use data table '{}': it has no row {},", table, row));
+    Launch();
+    Wait(3);
+    EXPECT_FALSE(IsPlaying()) << table;
+    Quit();
+  }
+}
+
 TEST_F(StartUp, ABrokenSceneIsNamedAndStartUpGoesNoFurther) {
   ReplaceAsset(AssetUtility::GetSceneAsset("Sports"), "return {");
   errors.Expect("Load scene 'Assets/GameMain/Scenes/Sports.lua' failure");
@@ -104,6 +126,15 @@ TEST_F(StartUp, EachDayCountsOnceHoweverOftenTheGameStarts) {
   EXPECT_EQ(Settings().Sign.FirstLoginDay, first_day);
   EXPECT_EQ(Settings().SevenActivity.LoginDay, 2);
   EXPECT_NEAR(Settings().Common.GameSeconds, 8, 0.2);
+}
+
+// A damaged save can hold the largest count; a new day does not carry it past.
+TEST_F(StartUp, ADayCountAtTheLargestIntKeepsIt) {
+  Start();
+  Settings().Common.OnlineDay = std::numeric_limits<int>::max();
+  Settings().Common.lastGameTime = TimeUtility::Current();
+  Restart(3 * TimeUtility::kDaySeconds);
+  EXPECT_EQ(Settings().Common.OnlineDay, std::numeric_limits<int>::max());
 }
 
 TEST_F(StartUp, TheTickCountsSevenDayLoginsBeforeTheActivityOpensAndBringsSantaClausWhenAsked) {

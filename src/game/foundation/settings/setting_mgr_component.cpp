@@ -1,5 +1,7 @@
 #include "game/foundation/settings/setting_mgr_component.h"
 
+#include <limits>
+
 #include "engine/core/log.h"
 #include "engine/host/application.h"
 #include "engine/objects/world.h"
@@ -46,17 +48,29 @@ void SettingMgrComponent::Load() {
   std::string_view reading = kFirstLoadKey;
   try {
     IsFirst = store.GetBool(kFirstLoadKey, true);
+    if (IsFirst && HoldsAnyObject()) {
+      throw ValueError(Preferences::Has(kFirstLoadKey) ? "it marks a first run, beside a saved game"
+                                                       : "it is missing, beside a saved game");
+    }
     store.SetBool(kFirstLoadKey, false);
     for (const auto& [key, object] : Entries()) {
       reading = key;
       object->InitDefaultSetting();
-      if (!IsFirst && !IsBlankThatStartsAnew(key)) store.GetObject(key, *object);
+      // A saved game holds every object, so one that is not there was lost, not yet to come.
+      if (!IsFirst && !IsBlankThatStartsAnew(key) && !store.GetObject(key, *object)) {
+        throw ValueError(Preferences::Has(key) ? "it is null" : "it is missing");
+      }
       if (!object->IsValid()) throw ValueError("it holds a value that the game cannot run on");
     }
   } catch (const std::exception& error) {
     FailLoad(reading, error.what());
   }
   _isLoaded = true;
+}
+
+// A first run finds none: what is left of a game that has lost its flag must not be started over.
+bool SettingMgrComponent::HoldsAnyObject() const {
+  return std::ranges::any_of(Entries(), [](const Entry& entry) { return Preferences::Has(entry.key); });
 }
 
 void SettingMgrComponent::CheckAgainstTables() {
@@ -69,6 +83,7 @@ void SettingMgrComponent::CheckAgainstTables() {
 
 void SettingMgrComponent::FailLoad(std::string_view key, std::string_view reason) {
   has_load_error_ = true;
+  damaged_key_ = key;
   _canSave = false;
   const std::string text = fmt::format("'{}' in {}: {}", key, Preferences::Location(), reason);
   Log::Error("Data load error：{}", text);
@@ -76,7 +91,8 @@ void SettingMgrComponent::FailLoad(std::string_view key, std::string_view reason
 }
 
 void SettingMgrComponent::UpdateOnlineDay() {
-  if (TimeUtility::GetCurrentDays() > TimeUtility::GetDays(Common.lastGameTime)) ++Common.OnlineDay;
+  const bool is_new_day = TimeUtility::GetCurrentDays() > TimeUtility::GetDays(Common.lastGameTime);
+  if (is_new_day && Common.OnlineDay < std::numeric_limits<int>::max()) ++Common.OnlineDay;
 }
 
 void SettingMgrComponent::Save(bool forceSave) {
