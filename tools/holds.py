@@ -5,7 +5,8 @@ whole day in a full venue.
   tools/holds.py venue new|middle|full DIR      a profile at that stage
   tools/holds.py monkey [--seeds 20] [--minutes 30] [--jobs 3] [--preset sanitize]
   tools/holds.py kills [--count 200]
-  tools/holds.py damage [--venue middle]        each stored key damaged in each way, in turn
+  tools/holds.py damage [--venue middle]        each stored key damaged or lost in each way, in turn, and
+                                                another game's log beside the save
   tools/holds.py tables [--venue middle] [--preset release] [--only negative,huge]
                                                 each shipped table damaged in each way, in turn
   tools/holds.py day [--hours 24]
@@ -49,8 +50,11 @@ def read_profile(profile):
 
 
 def write_profile(profile, changes):
+    """None deletes the key."""
     with sqlite3.connect(os.path.join(profile, "prefs.db")) as db:
-        db.executemany("insert or replace into prefs(key, value) values(?, ?)", changes.items())
+        db.executemany("insert or replace into prefs(key, value) values(?, ?)",
+                       [(key, value) for key, value in changes.items() if value is not None])
+        db.executemany("delete from prefs where key = ?", [(key,) for key, value in changes.items() if value is None])
 
 
 def make_venue(kind, profile, preset="release"):
@@ -272,6 +276,74 @@ def damages(text):
             yield "wrong type", name, replaced(path, [1])
 
 
+def lost_entries(stored):
+    """A saved game that has lost an entry: its first-run flag, marked as a first run, and each object deleted or
+    null. A game that starts over on any of them writes a new game over the old one."""
+    yield "IsFirstLoad", "deleted", "whole", None
+    yield "IsFirstLoad", "first run", "whole", 1
+    for key in sorted(stored):
+        if key.startswith("Setting."):
+            yield key, "deleted", "whole", None
+            yield key, "null", "whole", "null"
+
+
+def files(profile):
+    """The bytes of the saved game's database and of its log."""
+    contents = {}
+    for name in ("prefs.db", "prefs.db-wal"):
+        path = os.path.join(profile, name)
+        if os.path.exists(path):
+            with open(path, "rb") as file:
+                contents[name] = file.read()
+    return contents
+
+
+def foreign_log(folder):
+    """The log that another game leaves when it is killed after its first save."""
+    other = os.path.join(folder, "other")
+    os.makedirs(other)
+    game = subprocess.Popen([playtest("release"), "--profile", other, "--clock", CLOCK], stdin=subprocess.PIPE,
+                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    game.stdin.write("wait 25\nstats\n")
+    game.stdin.flush()
+    for _ in range(2):
+        game.stdout.readline()
+    game.kill()
+    game.wait()
+    with open(os.path.join(other, "prefs.db-wal"), "rb") as file:
+        log = file.read()
+    shutil.rmtree(other)
+    return log
+
+
+def foreign_log_run(profile, log, pristine):
+    """Plays a saved game beside another game's log: it is refused, at start or with the restart dialog, and
+    neither file is changed."""
+    shutil.copytree(pristine, profile)
+    try:
+        with open(os.path.join(profile, "prefs.db-wal"), "wb") as file:
+            file.write(log)
+        before = files(profile)
+        try:
+            answers, log_text, code = run("release", profile, "wait 20\nstats\nscreen\nquit\n", ["--clock", CLOCK],
+                                          timeout=120)
+        except subprocess.TimeoutExpired:
+            return "hangs", "hangs"
+        if code != 0:
+            outcome = "refuses at start"
+            if "prefs.db" not in log_text:
+                return outcome, f"exit {code} without naming the file: {log_text[-1500:]}"
+        elif len(answers) >= 4 and answers[3]["forms"][:1] == ["SystemSure"] and "Data load error" in log_text:
+            outcome = "refuses"
+        else:
+            return "plays on", "another game's log was taken for this one"
+        if files(profile) != before:
+            return outcome, "the profile was written"
+        return outcome, None
+    finally:
+        shutil.rmtree(profile, ignore_errors=True)
+
+
 def damaged_start(preset, profile, seconds, arguments):
     """Starts the game on something damaged and plays a little. The answers and the log when it played on with
     an error; otherwise the outcome, and what was wrong with it."""
@@ -316,11 +388,15 @@ def damage(arguments):
     stored = read_profile(pristine)
     cases = [(key, what, where, text) for key, value in sorted(stored.items())
              for what, where, text in damages(value if isinstance(value, str) else str(value))]
+    cases += lost_entries(stored)
+    log = foreign_log(folder)
     failed = 0
     outcomes = collections.Counter()
     with concurrent.futures.ThreadPoolExecutor(arguments.jobs) as pool:
         jobs = {pool.submit(damage_run, os.path.join(folder, str(index)), key, text, pristine): (key, what, where)
                 for index, (key, what, where, text) in enumerate(cases)}
+        jobs[pool.submit(foreign_log_run, os.path.join(folder, "log"), log, pristine)] = (
+            "prefs.db-wal", "another game's", "whole")
         for job in concurrent.futures.as_completed(jobs):
             outcome, fault = job.result()
             key, what, where = jobs[job]
@@ -332,7 +408,7 @@ def damage(arguments):
     print("damage | to | outcome | cases")
     for (what, where, outcome), count in sorted(outcomes.items()):
         print(f"{what} | {where} | {outcome} | {count}")
-    print(f"{len(cases) - failed} of {len(cases)} damaged profiles held, over {len(stored)} keys")
+    print(f"{len(jobs) - failed} of {len(jobs)} damaged profiles held, over {len(stored)} keys and the log")
     return failed == 0
 
 

@@ -36,10 +36,14 @@ end
 -- Slides to and fro at the left edge until the trouble that it stands for is over.
 hud.tip_button = ui.styled(ui.icon_button, { size = 88, share = 0.62, tone = "red", motion = SLIDE, active = false })
 
+hud.EVENT_CAPTION_WIDTH = 108
+
 -- Above the main task, for what has just come and will not stay. It is hidden at first.
 function hud.event_button(spec)
   local options = node.options(spec, { size = 96, share = 0.68, tone = "orange", active = false })
   options.image = node.options(options.image, { motion = "wiggle" })
+  -- Narrower than the button and the gap beside it, so that the captions of a full row never meet.
+  options.label = node.options(options.label, { max_width = hud.EVENT_CAPTION_WIDTH })
   return ui.icon_button(options)
 end
 

@@ -68,7 +68,10 @@ local place = ui.sprites.round { color = "#8fe443", bottom = "#45bd2c", outline 
   shine = 0.3 }
 local no_place = ui.sprites.round { color = "#e6ddc8", outline = 2, outlineColor = "#c9b892" }
 
-local places = card { name = "placesPanel", components = with "SportPlacesPanel",
+local places = card { name = "placesPanel",
+  components = {
+    { "SportPlacesPanel", m_GuestsLimitNote = "m_GuestsLimitNote", m_GuestsLimitText = "m_GuestsLimitText" },
+  },
   ui.tile { icon = "🙋", tone = "teal", size = 88 },
   details { gap = 8,
     ui.row { justify = "between", gap = 8, height = 38,
@@ -158,7 +161,7 @@ local function tab_set(name, suffix, has_famous)
   }
 end
 
--- It stands on the sheet's upper edge, above the header.
+-- It stands on the sheet's upper edge, above the header, and so does the note that guests are the limit.
 local cards = ui.column { name = "cardPanel", components = with "SportCardPanel", gap = 8, align = "start",
   anchor = "top-left", pivot = { 0, 0 }, offset = { 0, 116 }, width = 720,
   ui.row { bind = "cardDesNode", active = false, look = ui.looks.bubble, blocks = true,
@@ -166,14 +169,31 @@ local cards = ui.column { name = "cardPanel", components = with "SportCardPanel"
     ui.body { bind = "cardMsg", size = 26, align = "start", wrap = true },
     ui.icon_button { on = "OnClickCardIcon", icon = "right" },
   },
-  ui.button { bind = "cardNode", on = "BtnCard", icon = "🃏", tone = "purple", min_width = 150,
-    min_height = ui.theme.touch, label = { bind = "cardNum", size = 28 } },
+  ui.row { width = 720, gap = 12, align = "end",
+    ui.button { bind = "cardNode", on = "BtnCard", icon = "🃏", tone = "purple", min_width = 150,
+      min_height = ui.theme.touch, label = { bind = "cardNum", size = 28 } },
+    ui.node { width = 0, grow = 1 },
+    -- While fewer guests arrive than the places could serve.
+    ui.row { name = "m_GuestsLimitNote", active = false, width = 440, look = ui.looks.bubble,
+      padding = { 16, 12, 20, 18 }, gap = 12,
+      ui.icon { "🚶", size = 56 },
+      ui.small { name = "m_GuestsLimitText", size = 21, weight = "heavy", color = "#c8322b", wrap = true,
+        align = "start", width = 0, grow = 1 },
+    },
+  },
 }
 
-local pager = ui.styled(ui.icon_button, { tone = "orange", share = 0.5 })
+-- Where there is no sport to page to, the arrow fades into the sheet behind it.
+local function pager(bind, on, icon)
+  return ui.icon_button { bind = bind, on = on, icon = icon, tone = "orange", share = 0.5,
+    class = { "UButton", disabledLook = "Faded" },
+    ui.node { name = "Faded", anchor = "fill", inset = -2, active = false,
+      look = ui.looks.box { color = "#eef3fbc8", radius = 1000 } },
+  }
+end
 local pagers = {
-  pager { bind = "m_LeftBtn", on = "OnClickLeftBtn", icon = "left" },
-  pager { bind = "m_RightBtn", on = "OnClickRightBtn", icon = "right" },
+  pager("m_LeftBtn", "OnClickLeftBtn", "left"),
+  pager("m_RightBtn", "OnClickRightBtn", "right"),
 }
 
 -- A group sport has a `pause` between its games.

@@ -19,7 +19,8 @@ local function painted(shape, palette)
   return copy
 end
 
--- A person in a pose, as plain shapes: { look =, kit =, outfit =, pose = }, as people.body() takes them.
+-- A person in a pose, as plain shapes: { look =, kit =, outfit =, pose = }, as people.body() takes them, and
+-- `leave_out`, the names of bones whose parts are not wanted.
 function stills.person(spec)
   local solved, palette = skeleton.solve(spec.pose).bones, people.material(spec.look, spec.outfit).palette
   local groups, by_number = {}, {}
@@ -30,10 +31,21 @@ function stills.person(spec)
     groups[bone.name], by_number[number - 1] = group, group
     if parent and solved.scale[bone.name] ~= 0 then table.insert(parent, group) end
   end
+  local left_out = {}
+  for _, name in ipairs(spec.leave_out or {}) do left_out[skeleton.joints[name].number] = true end
   for _, part in ipairs(people.mesh(spec.look, spec.kit or {})) do
-    table.insert(by_number[part.bone], painted(part[1], palette))
+    if not left_out[part.bone] then table.insert(by_number[part.bone], painted(part[1], palette)) end
   end
   return { bottom = true, groups.hips }
+end
+
+local BELOW_THE_WAIST = { "hips", "thighL", "shinL", "footL", "thighR", "shinR", "footR" }
+
+-- The same from the waist up, for a portrait.
+function stills.bust(spec)
+  local copy = { leave_out = BELOW_THE_WAIST }
+  for key, value in pairs(spec) do copy[key] = value end
+  return stills.person(copy)
 end
 
 -- An outfit that is one colour all over, and another for hair, shoes and trim.

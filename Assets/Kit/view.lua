@@ -12,10 +12,11 @@ local view = {
 local UNIT = 0.02
 
 -- A widget from Kit.ui that floats `height` metres up and faces the camera, as a canvas of its own. Other
--- keys: `name`, `active`, `scale`, and `components` for its own object.
+-- keys: `name`, `active`, `scale`, `components` for its own object, and `over_scene` for one that must be read
+-- whole, such as a bubble: it is drawn after the rest of the venue, the floating amounts of money too.
 function view.billboard(keys)
   local components = { { "RectTransform", width = 0, height = 0 },
-    { "Canvas", inWorld = true, sortingOrder = 1 } }
+    { "Canvas", inWorld = true, overScene = keys.over_scene or false, sortingOrder = 1 } }
   for _, component in ipairs(keys.components or {}) do table.insert(components, component) end
   return { name = keys.name, active = keys.active, pos = { 0, keys.height or 0, 0 },
     { rot = view.rotation, scale = UNIT * (keys.scale or 1), components = components, table.unpack(keys) },

@@ -51,7 +51,7 @@ local TAIL = { points = { { -50, 40 }, { 50, 40 }, { 0, -45 } }, ink = { color =
 
 -- An icon in a bubble that bobs `height` metres up. { name, height, icon, icon_name }
 function visitors.bubble(keys)
-  return view.billboard { name = keys.name, height = keys.height, active = false,
+  return view.billboard { name = keys.name, height = keys.height, active = false, over_scene = true,
     ui.stack { anchor = "center", size = 76, motion = "bob",
       ui.icon { sprite = TAIL, size = 26, anchor = "center", offset = { 0, -43 } },
       ui.stack { size = 76, look = BUBBLE, ui.icon { keys.icon, name = keys.icon_name, size = 52 } } } }

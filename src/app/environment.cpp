@@ -1,8 +1,13 @@
 #include "app/environment.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string_view>
+#include <vector>
 
 namespace fh {
 namespace {
@@ -23,6 +28,20 @@ std::string TagOf(std::string_view locale) {
   return "zh-Hans";
 }
 
+// Where HOME is unset, as under some service managers, the system's own record of the user says it.
+std::filesystem::path HomeFolder() {
+  if (const std::filesystem::path home = Variable("HOME"); home.is_absolute()) return home;
+  std::vector<char> buffer(16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr) {
+    if (const std::filesystem::path home = found->pw_dir; home.is_absolute()) return home;
+  }
+  throw std::runtime_error(
+      "There is no home folder to keep the saved game in: HOME is not set, and the system names none for "
+      "this user. Name a folder with --profile DIR.");
+}
+
 }  // namespace
 
 std::string LanguageOfLocale() {
@@ -34,7 +53,7 @@ std::string LanguageOfLocale() {
 
 std::string DefaultProfile() {
   std::filesystem::path data = Variable("XDG_DATA_HOME");
-  if (!data.is_absolute()) data = std::filesystem::path(Variable("HOME")) / ".local/share";
+  if (!data.is_absolute()) data = HomeFolder() / ".local/share";
   return data / "fieldhouse";
 }
 

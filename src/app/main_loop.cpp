@@ -1,6 +1,7 @@
 #include "app/main_loop.h"
 
 #include <chrono>
+#include <stdexcept>
 #include <utility>
 
 #include "app/game_run.h"
@@ -65,6 +66,7 @@ void PlayInWindow(const Options& options) {
     window.Present();
   }
   game.Quit();
+  if (!Application::EndFailure().empty()) throw std::runtime_error(Application::EndFailure());
 }
 
 }  // namespace fh

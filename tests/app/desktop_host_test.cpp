@@ -1,5 +1,8 @@
 #include "app/desktop_host.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -84,6 +87,18 @@ TEST(Environment, TheLocaleGivesTheLanguage) {
     const EnvironmentVariable language("LANG", locale);
     EXPECT_EQ(LanguageOfLocale(), tag) << locale;
   }
+}
+
+TEST(Environment, TheProfileIsInTheHomeFolderEvenWithoutHome) {
+  const EnvironmentVariable data("XDG_DATA_HOME", std::nullopt);
+  const std::string home = getpwuid(getuid())->pw_dir;
+  for (const std::optional<std::string>& variable :
+       {std::optional<std::string>(), std::optional<std::string>("")}) {
+    const EnvironmentVariable unset("HOME", variable);
+    EXPECT_EQ(DefaultProfile(), home + "/.local/share/fieldhouse");
+  }
+  const EnvironmentVariable given("HOME", "/tmp/someone");
+  EXPECT_EQ(DefaultProfile(), "/tmp/someone/.local/share/fieldhouse");
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <fstream>
 #include <mutex>
+#include <sstream>
 #include <thread>
 
 #include "app/child_process.h"
@@ -33,10 +37,37 @@ class RealWindow : public testing::Test {
   // One xdotool command; "%1" in it is the game's window.
   static void Do(std::vector<std::string> command) {
     command.insert(command.begin(), {"xdotool", "search", "--sync", "--name", "^Fieldhouse$"});
+    Run(std::move(command));
+  }
+  // The windows that are shown. The box that a failing game shows its message in has a title that xdotool
+  // cannot read, and no class.
+  static std::vector<std::string> ShownWindows() {
+    ChildProcess xdotool({"xdotool", "search", "--onlyvisible", "--maxdepth", "1", "--class", ""}, {});
+    xdotool.ExitCode();
+    std::vector<std::string> windows;
+    std::istringstream lines(xdotool.Output());
+    for (std::string line; std::getline(lines, line);) windows.push_back(line);
+    return windows;
+  }
+  // As its player would: the one window that was not there before.
+  static void CloseMessageBox(const std::vector<std::string>& before) {
+    std::string box;
+    ASSERT_TRUE(Eventually([&] {
+      for (const std::string& window : ShownWindows()) {
+        if (std::ranges::find(before, window) == before.end()) box = window;
+      }
+      return !box.empty();
+    }));
+    Run({"xdotool", "windowfocus", "--sync", box, "key", "Return"});
+  }
+
+ private:
+  static void Run(const std::vector<std::string>& command) {
     ChildProcess xdotool(command, {});
     EXPECT_EQ(xdotool.ExitCode(), 0) << xdotool.Errors();
   }
 
+ protected:
   TemporaryFolder profile;
 
  private:
@@ -148,8 +179,9 @@ class RealGame : public RealWindow {
   std::optional<ChildProcess> game;
 };
 
-TEST_F(RealGame, SavesAndEndsCleanlyOnEitherSignal) {
-  for (const int signal : {SIGINT, SIGTERM}) {
+TEST_F(RealGame, SavesAndEndsCleanlyOnEveryStopSignal) {
+  // SIGHUP is the terminal that started it closing.
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
     std::filesystem::remove(profile / "prefs.db");
     ASSERT_NO_FATAL_FAILURE(Start());
     game->Signal(signal);
@@ -183,6 +215,30 @@ TEST_F(RealGame, UsesNoProcessorWhileMinimisedAndStillHearsASignal) {
   }));
   game->Signal(SIGTERM);
   EXPECT_EQ(game->ExitCode(), 0);
+}
+
+// Started from a desktop's menu, a game has no terminal to say why it cannot start in.
+TEST_F(RealWindow, AGameThatCannotStartSaysWhyInABoxToo) {
+  const PreferenceFile other_game(profile.Path());
+  const std::vector<std::string> before = ShownWindows();
+  ChildProcess game({BuiltProgram("fieldhouse"), "--profile", profile.Path()}, {});
+  CloseMessageBox(before);
+  EXPECT_EQ(game.ExitCode(), 1);
+  EXPECT_THAT(game.Errors(), testing::HasSubstr("is in use by another running game"));
+  EXPECT_EQ(std::ranges::count(game.Errors(), '\n'), 1) << game.Errors();
+}
+
+TEST_F(RealGame, WhenItsLastSaveFailsItSaysSoAndEndsAsAFailure) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  const std::vector<std::string> game_windows = ShownWindows();
+  sqlite3* other = nullptr;
+  sqlite3_open((profile / "prefs.db").c_str(), &other);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  game->Signal(SIGTERM);
+  CloseMessageBox(game_windows);
+  EXPECT_EQ(game->ExitCode(), 1);
+  EXPECT_THAT(game->Errors(), testing::HasSubstr("fieldhouse: The game could not be saved as it quit"));
+  sqlite3_close(other);
 }
 
 TEST_F(RealGame, TakesASleepingMachineForAnAbsence) {

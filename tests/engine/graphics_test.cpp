@@ -1,5 +1,9 @@
 #include "engine/core/screen.h"
+#include "engine/drawing/camera.h"
+#include "engine/drawing/command_buffer.h"
 #include "engine/drawing/frame_drawer.h"
+#include "engine/drawing/material.h"
+#include "engine/drawing/mesh_renderer.h"
 #include "engine/drawing/texture.h"
 #include "engine/platform/window.h"
 #include "engine/ui/canvas.h"
@@ -184,6 +188,26 @@ TEST_F(DrawnGraphics, ACanvasInTheWorldIsSeenThroughTheCameraAndAModelAsAPicture
   EXPECT_EQ(At(300, 300), kRed);
   EXPECT_NE(At(240, 300), kRed);
   EXPECT_THAT(At(50, 50), testing::AnyOf(kGreen, kGreen / 2.f));
+}
+
+TEST_F(DrawnGraphics, OnlyACanvasInTheWorldOverTheSceneLiesOverALateCommandBuffer) {
+  Load(R"(local function sign(x, over)
+      return { pos = { x, 0, 0 }, scale = 0.01, components = { { "RectTransform", width = 100, height = 100 },
+        { "Canvas", inWorld = true, overScene = over }, { "Image", color = "#ff0000" } } }
+    end
+    return { { pos = { 0, 0, -50 }, components = { { "Camera", orthographic = true, orthographicSize = 2 } } },
+      sign(-1, false), sign(1, true) })");
+  const auto band = Load(R"(return require("Kit.shapes").model { active = false, glow = true,
+    require("Kit.shapes").box { size = { 4, 0.5, 0.1 }, color = "#00ff00" } })")  // from y 0 to 0.5
+                        .Require<MeshRenderer>()
+                        .SharedMesh();
+  Show("");
+  const auto buffer = std::make_shared<CommandBuffer>();
+  buffer->DrawMesh(band, Mat4{1}, Material::Default());
+  Camera::Main()->AddCommandBuffer(CameraStage::AfterImageEffects, buffer);
+  Redraw();
+  EXPECT_THAT((std::array{At(100, 170), At(100, 225), At(300, 170), At(300, 225)}),
+              ElementsAre(kRed, kGreen, kRed, kRed));
 }
 
 }  // namespace

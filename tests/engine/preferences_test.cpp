@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 
 #include "engine/platform/temporary_folder.h"
+#include "engine/preferences/preference_file.h"
 #include "engine/runtime/engine.h"
 
 namespace fh {
@@ -84,6 +88,91 @@ TEST_F(PreferenceStore, AFlushThatFailsHalfwayWritesNothingAndTheNextOneMakesUpF
   Preferences::Flush();
   Reopen();
   EXPECT_EQ(Preferences::GetInt("a") + Preferences::GetInt("z"), 2);
+}
+
+TEST_F(PreferenceStore, AfterAFlushTheFileAloneHoldsIt) {
+  Preferences::SetInt("a", 1);
+  Preferences::Flush();
+  Preferences::SetInt("a", 2);
+  Preferences::Flush();
+  // A backup taken while the game runs, without the files beside it.
+  const TemporaryFolder backup;
+  std::filesystem::copy_file(profile / "prefs.db", backup / "prefs.db");
+  EXPECT_EQ(PreferenceFile(backup.Path()).ReadAll().at("a"), Preference(2));
+}
+
+TEST_F(PreferenceStore, AnotherProgramsLockIsToldApartAndOnlyDelaysTheFlush) {
+  Preferences::SetInt("a", 1);
+  Preferences::Flush();
+  sqlite3* other = nullptr;
+  sqlite3_open((profile / "prefs.db").c_str(), &other);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  Preferences::SetInt("a", 2);
+  try {
+    Preferences::Flush();
+    ADD_FAILURE() << "A locked file was written";
+  } catch (const PreferencesError& error) {
+    EXPECT_EQ(error.Fault(), PreferencesFault::Busy) << error.what();
+  }
+  sqlite3_close(other);
+  Preferences::Flush();
+  Reopen();
+  EXPECT_EQ(Preferences::GetInt("a"), 2);
+}
+
+// Its bytes; empty when there is no such file.
+std::string Contents(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// Another game's log, copied while that game ran: one that changed a few rows of a game like this one, and
+// one that holds the whole of a new game.
+class ForeignLog : public PreferenceStore, public testing::WithParamInterface<bool> {};
+
+TEST_P(ForeignLog, IsRefusedAndNeitherFileIsChanged) {
+  for (int key = 0; key < 38; ++key)
+    Preferences::SetString(fmt::format("Setting.{}", key), std::string(300, 'a'));
+  Preferences::Flush();
+  engine.reset();
+  {
+    TemporaryFolder other;
+    PreferenceFile another(other.Path());
+    PreferenceFile::Changes changes;
+    for (int key = 0; key < 38; ++key) changes[fmt::format("Setting.{}", key)] = std::string(50, 'b');
+    another.Write(changes);
+    if (!GetParam()) another.Write({{"Setting.3", "{}"}});
+    std::filesystem::copy_file(other / "prefs.db-wal", profile / "prefs.db-wal");
+  }
+  const std::string file = Contents(profile / "prefs.db");
+  const std::string log = Contents(profile / "prefs.db-wal");
+  ASSERT_FALSE(log.empty());
+
+  engine.emplace();
+  EXPECT_THROW(Preferences::Open(profile.Path()), PreferencesError);
+  engine.reset();
+  EXPECT_EQ(Contents(profile / "prefs.db"), file);
+  EXPECT_EQ(Contents(profile / "prefs.db-wal"), log);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ForeignLog, testing::Bool(),
+                         [](const auto& info) { return info.param ? "OfAWholeNewGame" : "OfAFewRows"; });
+
+TEST_F(PreferenceStore, TheLogOfAKilledRunIsReadWithTheFile) {
+  Preferences::SetInt("saved", 1);
+  Preferences::Flush();
+  engine.reset();
+  {
+    // As a kill leaves them: the newest save in the log alone.
+    PreferenceFile running(profile.Path());
+    running.Write({{"saved", 2}});
+    std::filesystem::copy_file(profile / "prefs.db", profile / "killed.db");
+    std::filesystem::copy_file(profile / "prefs.db-wal", profile / "killed.db-wal");
+  }
+  std::filesystem::rename(profile / "killed.db", profile / "prefs.db");
+  std::filesystem::rename(profile / "killed.db-wal", profile / "prefs.db-wal");
+  Reopen();
+  EXPECT_EQ(Preferences::GetInt("saved"), 2);
 }
 
 }  // namespace

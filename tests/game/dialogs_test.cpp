@@ -83,8 +83,12 @@ const Route kRoutes[] = {
     {"Setting", [](DialogRoutes& test) { test.Press("HUDPanel/OnClickSettingBtn"); }},
     {"Rename", [](DialogRoutes& test) { test.LookAndPress("NameBoard", "Rename"); }},
     {"QuitForm", [](DialogRoutes& test) { test.PressBack(); }},
-    // The rating prompt waits for baseball, and five minutes more.
-    {"FiveStar", [](DialogRoutes& test) { test.Play(310); }},
+    // The rating prompt waits for baseball, and five minutes more, in an edition with a store page.
+    {"FiveStar",
+     [](DialogRoutes& test) {
+       Links::Set("store", "https://example.com/store");
+       test.Play(310);
+     }},
 };
 
 TEST_P(DialogRoutes, OpenAsThePlayerComesToThem) {
@@ -146,6 +150,18 @@ TEST_F(Dialogs, MessagesCloseWhenTheirOwnTimeIsUp) {
   expect_lifetime(UIFormId::TiaoFu, TiaoFuFormData::Create("Banner"), 3);
   expect_lifetime(UIFormId::Waiting, WaitingFormData::Create(1.5f), 1.5);
   expect_lifetime(UIFormId::Waiting, {}, 5);
+}
+
+TEST_F(Dialogs, ABannerStaysOverTheFormsBeforeItAndLeavesForOneThatOpensAfterIt) {
+  Start();
+  Open(UIFormId::Setting, {});
+  Open(UIFormId::TiaoFu, TiaoFuFormData::Create("Banner"));
+  Wait(1);
+  EXPECT_TRUE(IsOpen(UIFormId::TiaoFu));
+  Open(UIFormId::Sure, SureFormData::Create("Title", "Question", "Yes", "No", Nothing));
+  Step(2);
+  EXPECT_FALSE(IsOpen(UIFormId::TiaoFu));
+  EXPECT_TRUE(IsOpen(UIFormId::Sure) && IsOpen(UIFormId::Setting));
 }
 
 TEST_F(Dialogs, ASpeechBubbleReportsEachClosingOnce) {

@@ -1,12 +1,15 @@
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "app/child_process.h"
+#include "engine/core/assets.h"
 #include "engine/core/json.h"
 #include "engine/text/localization.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
+#include "game/foundation/settings/sport_settings.h"
 #include "game/game_test.h"
 #include "playtest/commands.h"
 #include "playtest/game_access.h"
@@ -100,6 +103,27 @@ TEST_F(Monkeys, NoticeWhenInputStaysOff) {
   Start();
   EventSystem::Instance()->GetObject().SetActive(false);
   EXPECT_EQ(RunMonkey(Game(), 40, 1).whyStuck, "input stayed off");
+}
+
+class Autoplay : public GameTest {};
+
+// The game plays on an archery whose levels end below the venue's limit, but the next level that autoplay
+// would weigh is not there: it says so.
+TEST_F(Autoplay, NamesATableRowThatItLacks) {
+  constexpr int kLastLevel = 30;
+  options.assets = profile / "Assets";
+  std::filesystem::copy(Assets::Folder(), options.assets, std::filesystem::copy_options::recursive);
+  const std::string table = options.assets + "/GameMain/DataTables/ArrowBase.txt";
+  std::string text;
+  std::ifstream shipped(table);
+  for (std::string line; std::getline(shipped, line);) {
+    if (line.starts_with("#") || std::stoi(line.substr(1)) <= kLastLevel) text += line + "\n";
+  }
+  std::ofstream(table) << text;
+  Stored().Arrow.m_Lv = kLastLevel;
+  Start();
+  EXPECT_THAT(ValueOr(RunCommand(Game(), "autoplay 60")["error"], std::string()),
+              HasSubstr(fmt::format("table ArrowBase has no row {}", kLastLevel + 1)));
 }
 
 std::vector<Value> AnswersOfPlaytest(std::vector<std::string> arguments, const std::string& commands) {

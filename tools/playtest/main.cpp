@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <stdexcept>
 
 #include "app/command_line.h"
 #include "engine/core/json.h"
@@ -32,6 +33,7 @@ void Play(DriverOptions options) {
     if (!line.empty()) Print(RunCommand(driver, line));
   }
   driver.Quit();
+  if (!Application::EndFailure().empty()) throw std::runtime_error(Application::EndFailure());
 }
 
 int Main(int count, char** arguments) {

@@ -182,6 +182,8 @@ def main():
         print(f"{'out of date' if check else 'written'}: {table.path.name}")
         if not check:
             table.path.write_text(table.text(), encoding="utf-8")
+    if check and stale:
+        print("A column that this writes was changed by hand, or curves.py was changed without running it.")
     return 1 if check and stale else 0
 
 

@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
-"""Writes the main-task chain from the prices in the tables. Run it after generate.py.
+"""Writes the main-task chain from the prices in the tables. Run it after generate.py. With --check nothing is
+written, and the exit status says whether the chain is up to date.
 
 The chain follows the venue through every rebirth level. Its goals are the sports, in turn, and the rebirth.
 On the way to each it names purchases that cost clearly less than that goal, cheapest first and of changing
 kinds. Every task asks for a total that stays within reach, so an early rebirth only delays it.
 """
 
+import argparse
 import functools
 import math
+import sys
 from collections import namedtuple
 
 from curves import SPORTS, TASK_INCOME, TASK_REWARD_GOAL_SHARE, TASK_REWARD_MINUTES
@@ -162,6 +165,9 @@ class Life:
 
 
 def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--check", action="store_true", help="only report whether the chain is out of date")
+    check = parser.parse_args().check
     table = TableFile("MainTask")
     table.rows = {}
     for rebirth in rows("RebronData"):
@@ -170,9 +176,15 @@ def main():
             numbers = [to_cell(value) for value in (task.type, task.sport, task.target, currency, amount)]
             cells = [str(number), f"Venue {rebirth}", *numbers, TEXTS[task.type], "", str(may_double)]
             table.rows[number] = dict(zip(table.columns, cells))
+    if check:
+        stale = table.text() != table.path.read_text(encoding="utf-8")
+        if stale:
+            print(f"out of date: {table.path.name}, which running main_tasks.py rewrites from the prices")
+        return 1 if stale else 0
     table.path.write_text(table.text(), encoding="utf-8")
     print(f"written: {table.path.name}, {len(table.rows)} tasks")
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -111,7 +111,7 @@ local function countdown(sport)
   local at = vector.point(sport.countdown or { 0, 6, 0 })
   local plate = ui.looks.box { color = c.alpha(c.black, 0.72), radius = 100 }
   return { name = "timeText", pos = at, active = false, components = { "SportTimeText" },
-    view.billboard { scale = 1.25,
+    view.billboard { scale = 1.25, components = { { "SteadySign" } },
       ui.row { look = plate, anchor = "center", width = 250, height = 54, padding = { 20, 0 }, gap = 8,
         ui.caption { bind = "dText", grow = 1, align = "start" },
         ui.light { bind = "text", color = c.yellow, width = 78, align = "end" },

@@ -82,7 +82,7 @@ end
 
 -- Rises from the bottom, as high as its content or as `height`, and leaves the venue in view. Presses beside
 -- it reach nothing unless `backdrop = false`; `dim = true` darkens the rest.
--- With `over_half` it covers the lower half of any screen from side to side, and that much more.
+-- With `over_half` it covers the lower half of any screen, and that much more.
 function frames.sheet(spec)
   local options = node.options(spec, { tone = "blue", enter = "rise", backdrop = "clear" })
   if node.take(options, "dim") then options.backdrop = DIMMER end
@@ -92,16 +92,18 @@ function frames.sheet(spec)
   local height, over_half = node.take(options, "height", "over_half")
   local outer = { width = theme.width, height = height and height + hidden, offset = { 0, -hidden },
     look = looks.frame(options.tone, { 44, 0 }), padding = { 14, 14, 14, 14 + hidden } }
-  local band
+  -- Beside a sheet in a wide window lies a plain tray of the navy of the main screen's panels, out of which
+  -- the sheet stands in its own colour and at the width of its content.
+  local tray
   if over_half then
     outer.anchor, outer.height, outer.pivot = "lower-center", over_half + hidden, { 0.5, 0 }
-    band = node.build { anchor = "lower-fill", height = outer.height, pivot = outer.pivot,
-      offset = outer.offset,
-      look = node.take(outer, "look") }
+    local navy = theme.tone "navy"
+    tray = node.build { anchor = "lower-fill", height = outer.height, pivot = outer.pivot, offset = outer.offset,
+      look = looks.box { color = navy.bottom, bottom = navy.edge } }
   end
   return finish(layout.stack { name = "Frame", anchor = "fill", justify = "end",
     padding = { 0, theme.top_bar, 0, 0 },
-    band, window(options, outer) })
+    tray, window(options, outer) })
 end
 
 -- Covers the whole screen; the content keeps the theme's width. `look = false` leaves out the paper.

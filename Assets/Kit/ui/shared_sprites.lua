@@ -1,6 +1,10 @@
 -- The fields of UISprites: the pictures that forms choose between while the game runs.
 
+local c = require "Kit.palette"
 local crests = require "Kit.teams.crests"
+local figure = require "Kit.figure"
+local poses = require "Kit.poses"
+local stills = require "Kit.stills"
 local layout = require "Kit.ui.layout"
 local looks = require "Kit.ui.looks"
 local sprites = require "Kit.ui.sprites"
@@ -15,7 +19,33 @@ end
 
 -- In the order of SportEnum.
 local SPORTS = { "🏹", "🏀", "⚾", "🏊", "🥊", "⚽", "🎾", "⛳", "⛸", "🤺" }
-local COACHES = { "🧔", "👨", "👴", "👩", "🧑", "👱", "👧", "🤵", "👸", "🕵" }
+
+-- A coach from the waist up, drawn from the same figures as the people of the venue.
+local function coach(look, kit, outfit)
+  return stills.picture(stills.bust { look = look, kit = kit, outfit = outfit, pose = poses.folded }, 8)
+end
+
+local GREY_HAIR, BEARD = "#d8d4cc", { head = figure.gear.beard }
+
+-- In the order of SportEnum.
+local COACHES = {
+  coach("WhiteMan", { hair = "short", gear = BEARD },
+    { hair = "#7a4526", top = c.green, trim = c.white, sleeves = "long", bottom = c.navy, legs = "long" }),
+  coach("BlackMan", { hair = "short" }, { top = c.orange, trim = c.white, bottom = c.navy }),
+  coach("WhiteMan", { hat = "cap", hair = "short" },
+    { hair = GREY_HAIR, top = c.white, trim = c.red, hat = c.red, bottom = c.slate, legs = "long" }),
+  coach("WhiteWoman", { hat = "swim_cap" }, { top = c.teal, hat = c.blue, bottom = c.teal }),
+  coach("BlackMan", { hair = "bald", build = "strong" }, { top = c.red, trim = c.white, bottom = c.red }),
+  coach("WhiteMan", { hair = "quiff" }, { hair = "#f5c451", top = c.blue, trim = c.white, bottom = c.white }),
+  coach("BlackWoman", { gear = { head = figure.gear.headband } },
+    { top = c.white, trim = c.green, gear = c.green, bottom = c.white }),
+  coach("WhiteMan", { hat = "cap" },
+    { top = c.navy, trim = c.white, hat = c.white, sleeves = "long", bottom = c.sand, legs = "long" }),
+  coach("WhiteWoman", { hair = "bun" }, { hair = "#573527", top = c.pink, trim = c.white, sleeves = "long",
+    bottom = c.purple, legs = "long" }),
+  coach("BlackWoman", { hair = "bun" }, { top = c.white, trim = c.slate, sleeves = "long", bottom = c.white,
+    legs = "long" }),
+}
 
 local REBIRTH_LEVELS = 7
 
@@ -51,7 +81,9 @@ end
 return {
   SportSprites = sport_icons(),
   UnknowSprites = sprites.help,
-  SportCoachSprites = list(COACHES, function(coach, sport) return sprites.badged(coach, SPORTS[sport]) end),
+  SportCoachSprites = list(COACHES, function(coach, sport)
+    return { { coach, size = 104, at = { -4, 2 } }, { SPORTS[sport], size = 40, at = { 30, -30 } } }
+  end),
   MarketingSelect = looks.marked "orange",
   MarketingNoSelect = looks.card,
   VolumeBgs = { looks.pill "green", looks.pill "orange", looks.pill "red" },

@@ -22,6 +22,7 @@ void DrawList::Begin(const GpuView& view) {
   frustum_ = Frustum::Of(view.projection * view.view);
   solid_.clear();
   transparent_.clear();
+  over_scene_.clear();
   for (MaterialBatch& batch : batches_) {
     batch.material = nullptr;
     batch.mesh->Edit().Clear();
@@ -74,6 +75,10 @@ void DrawList::AddCustom(Vec3 position, int order, std::function<void()> draw) {
   transparent_.push_back({order, DistanceTo(position), {}, std::move(draw)});
 }
 
+void DrawList::AddOverScene(Vec3 position, int order, std::function<void()> draw) {
+  over_scene_.push_back({order, DistanceTo(position), {}, std::move(draw)});
+}
+
 MeshData& DrawList::Batch(const Material& material) {
   auto batch = std::ranges::find(batches_, &material, &MaterialBatch::material);
   if (batch == batches_.end()) batch = std::ranges::find(batches_, nullptr, &MaterialBatch::material);
@@ -106,9 +111,15 @@ bool DrawList::MarkShadows() {
 
 void DrawList::DrawTransparent() {
   FileBatches();
-  std::ranges::stable_sort(transparent_, {},
+  DrawInOrder(transparent_);
+}
+
+void DrawList::DrawOverScene() { DrawInOrder(over_scene_); }
+
+void DrawList::DrawInOrder(std::vector<Transparent>& items) {
+  std::ranges::stable_sort(items, {},
                            [](const Transparent& item) { return std::pair(item.order, -item.distance); });
-  for (const Transparent& item : transparent_) {
+  for (const Transparent& item : items) {
     if (item.custom) {
       Guarded(nullptr, item.custom);
     } else {

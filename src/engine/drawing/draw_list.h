@@ -25,6 +25,8 @@ class DrawList {
   void Add(const DrawCall& call);
   // A transparent thing that draws itself through Gpu, such as a canvas in the world.
   void AddCustom(Vec3 position, int order, std::function<void()> draw);
+  // The same, kept for DrawOverScene.
+  void AddOverScene(Vec3 position, int order, std::function<void()> draw);
   // Triangles in world space that make one draw for each material. All who add to a batch fill the same
   // streams.
   MeshData& Batch(const Material& material);
@@ -36,6 +38,9 @@ class DrawList {
   // Leaves them in the target's alpha, where overlaps cannot add up. False when there are none.
   bool MarkShadows();
   void DrawTransparent();
+  // What AddOverScene gave, in the same order as the transparent things: the camera draws it last, after its
+  // image effects and everything else that lies over the scene.
+  void DrawOverScene();
   // Every mesh in one material, as for a silhouette.
   void DrawAllWith(const Material& material);
 
@@ -54,6 +59,7 @@ class DrawList {
   void AddSections(const DrawCall& call);
   void File(const DrawCall& call, const Bounds& local_bounds);
   void FileBatches();
+  static void DrawInOrder(std::vector<Transparent>& items);
   float DistanceTo(Vec3 position) const;
 
   GpuView view_;
@@ -61,6 +67,7 @@ class DrawList {
   Frustum frustum_;
   std::vector<DrawCall> solid_;
   std::vector<Transparent> transparent_;
+  std::vector<Transparent> over_scene_;
   std::vector<MaterialBatch> batches_;
   Mesh shadows_;
 };

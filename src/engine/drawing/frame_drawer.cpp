@@ -87,6 +87,7 @@ void DrawCamera(const Camera& camera, RenderTexture& target) {
   if (has_shadows) Gpu::DrawCover(Material("shadow_fill"));
   RunImageEffects(camera, target);
   RunCommandBuffers(camera, CameraStage::AfterImageEffects);
+  frame->list.DrawOverScene();
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ std::shared_ptr<RenderTexture> DrawModelPicture(const Object& model, const Pictu
   Gpu::Clear({0, 0, 0, 0});
   list.DrawSolid();
   list.DrawTransparent();
+  list.DrawOverScene();
   scene.Resolve();
 
   // The multisampled buffers are eight times the picture's size, and are not kept.

@@ -9,6 +9,7 @@ struct Launch {
   std::string language = "en";
   bool isDeveloper = false;
   bool isQuitRequested = false;
+  std::string endFailure;
 };
 
 RunState<Launch> launch;
@@ -25,5 +26,8 @@ void Application::SetDeveloper(bool is_developer) { launch->isDeveloper = is_dev
 
 void Application::Quit() { launch->isQuitRequested = true; }
 bool Application::IsQuitRequested() { return launch->isQuitRequested; }
+
+void Application::SetEndFailure(std::string message) { launch->endFailure = std::move(message); }
+const std::string& Application::EndFailure() { return launch->endFailure; }
 
 }  // namespace fh

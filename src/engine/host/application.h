@@ -21,6 +21,12 @@ class Application {
   // The run ends after this frame, as if the window had been closed.
   static void Quit();
   static bool IsQuitRequested();
+
+  // Said by the game when its last save before the end failed: a message for the player, who has lost what
+  // was played since the save before. A run that ends so ends as a failure.
+  static void SetEndFailure(std::string message);
+  // Empty when the end went well.
+  static const std::string& EndFailure();
 };
 
 }  // namespace fh

@@ -2,6 +2,7 @@
 // the same folder, by this process or another. Every function throws PreferencesError.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -40,9 +41,13 @@ class PreferenceFile {
     int descriptor_;
   };
 
+  bool HasLog() const;
+  void CheckWhole(std::int32_t mark_in_file);
+
   FolderLock lock_;
   std::string path_;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
+  std::int32_t mark_ = 0;  // none until the first write
 };
 
 }  // namespace fh

@@ -9,10 +9,19 @@
 
 namespace fh {
 
+// What keeps the file from being written, as far as it matters to the player.
+enum class PreferencesFault { Unwritable, NoRoom, Busy };
+
 // Its message names the file and says what is wrong, in words for the player.
 class PreferencesError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit PreferencesError(const std::string& message, PreferencesFault fault = PreferencesFault::Unwritable)
+      : std::runtime_error(message), fault_(fault) {}
+
+  PreferencesFault Fault() const { return fault_; }
+
+ private:
+  PreferencesFault fault_;
 };
 
 enum class PreferenceKind { Absent, Int, Float, String, Other };

@@ -80,6 +80,7 @@ void Canvas::Describe(Fields& fields) {
   FIELD(sortingOrder);
   FIELD(overrideSorting);
   FIELD(inWorld);
+  FIELD(overScene);
 }
 
 void Canvas::CollectGraphics(std::vector<ShownGraphic>& graphics) const {

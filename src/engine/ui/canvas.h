@@ -36,6 +36,9 @@ class Canvas final : public UIElement {
   void SetInWorld() { inWorld = true; }
   const Canvas& Root() const;
   bool IsInWorld() const { return Root().inWorld; }
+  // A root in the world that a camera draws after everything else it draws, its image effects and late
+  // command buffers too, so that nothing in the scene lies over it.
+  bool IsOverScene() const { return Root().overScene; }
   bool IsLayer() const { return overrideSorting || &Root() == this; }
 
   void OnEnable() override;
@@ -48,6 +51,7 @@ class Canvas final : public UIElement {
   int sortingOrder = 0;
   bool overrideSorting = false;
   bool inWorld = false;
+  bool overScene = false;
   bool covers_screen_ = false;
 };
 

@@ -97,7 +97,9 @@ std::vector<ShownGraphic> WorldCanvasRenderer::Graphics() const {
 }
 
 void WorldCanvasRenderer::Submit(DrawList& list) {
-  const int order = GetObject().Require<Canvas>().SortingOrder();
+  const Canvas& canvas = GetObject().Require<Canvas>();
+  const int order = canvas.SortingOrder();
+  const bool is_over_scene = canvas.IsOverScene();
   const std::vector<ShownGraphic> graphics = Graphics();
   std::size_t used = 0;
   for (auto next = graphics.begin(); next != graphics.end();) {
@@ -110,8 +112,12 @@ void WorldCanvasRenderer::Submit(DrawList& list) {
     if (used == sheets_.size()) sheets_.emplace_back();
     PaintBatches& batches = sheets_[used++];
     PaintGraphics({first, next}, glm::inverse(matrix), PixelsPerUnit(sheet, list.View()), batches);
-    list.AddCustom(sheet.Position(), order,
-                   [&batches, matrix] { batches.Draw(InterfaceMaterial(), matrix); });
+    auto draw = [&batches, matrix] { batches.Draw(InterfaceMaterial(), matrix); };
+    if (is_over_scene) {
+      list.AddOverScene(sheet.Position(), order, std::move(draw));
+    } else {
+      list.AddCustom(sheet.Position(), order, std::move(draw));
+    }
   }
 }
 

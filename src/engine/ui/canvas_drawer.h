@@ -1,5 +1,6 @@
 // Draws the canvases: those on the screen over the finished picture, and those in the world among the
-// transparent things of each camera that sees them. Nothing is painted in a frame that is not drawn.
+// transparent things of each camera that sees them, or last of all it draws (`overScene`). Nothing is painted
+// in a frame that is not drawn.
 #pragma once
 
 #include <deque>

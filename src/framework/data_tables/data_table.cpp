@@ -21,11 +21,19 @@ std::string_view TakeLine(std::string_view& text) {
 
 void DataTableBase::Parse(std::string_view text) {
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  bool has_header = false;
   for (int number = 1; !text.empty(); ++number) {
     const std::string_view line = TakeLine(text);
-    if (line.empty() || line.front() == '#') continue;
+    const bool is_header = line.starts_with("#\t");
+    if (!is_header && (line.empty() || line.front() == '#')) continue;
     try {
-      AddRow(line);
+      if (is_header) {
+        CheckHeader(line);
+        has_header = true;
+      } else {
+        if (!has_header) CheckHeader("");
+        AddRow(line);
+      }
     } catch (const std::exception& error) {
       throw std::runtime_error(fmt::format("Can not parse data table '{}' with exception 'line {}: {}'.",
                                            name_, number, error.what()));

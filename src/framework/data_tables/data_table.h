@@ -13,7 +13,9 @@
 namespace fh {
 
 // A row class derives from this and adds its columns and `void ParseDataRow(std::string_view line)`,
-// which throws on a line that it cannot read.
+// which throws on a line that it cannot read. One that also has `static void CheckHeader(std::string_view)`
+// has it check the table's header line, the one that starts with '#' and a tab, and then throw on one that
+// names other columns; it is called with an empty line when a row comes before any header.
 struct DataRowBase {
   int Id = 0;
 };
@@ -27,8 +29,9 @@ class DataTableBase {
   int Count() const { return static_cast<int>(positions_.size()); }
   bool HasDataRow(int id) const { return positions_.contains(id); }
 
-  // Adds a row for every line that is neither empty nor starts with '#'. On a bad row or a repeated id it
-  // throws std::runtime_error naming the table and the line, and the table is not to be used.
+  // Adds a row for every line that is neither empty nor starts with '#'. On a bad row, a repeated id or a
+  // header that the row class refuses it throws std::runtime_error naming the table and the line, and the
+  // table is not to be used.
   void Parse(std::string_view text);
 
  protected:
@@ -41,6 +44,7 @@ class DataTableBase {
  private:
   // Appends the row that the line describes and returns its id.
   virtual int AppendRow(std::string_view line) = 0;
+  virtual void CheckHeader(std::string_view header) const = 0;
   void AddRow(std::string_view line);
 
   std::string name_;
@@ -72,6 +76,10 @@ class DataTable final : public DataTableBase {
 
  private:
   const Row* At(int position) const { return position == kNoRow ? nullptr : &rows_[position]; }
+
+  void CheckHeader(std::string_view header) const override {
+    if constexpr (requires { Row::CheckHeader(header); }) Row::CheckHeader(header);
+  }
 
   int AppendRow(std::string_view line) override {
     Row& row = rows_.emplace_back();

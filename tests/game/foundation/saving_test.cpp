@@ -1,4 +1,5 @@
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -63,18 +64,21 @@ TEST_F(Saving, ASaveReadsBackEqual) {
   Settings().SportTeamGroup.Teams.push_back({.SportType = 2, .TrainTime = 1.25, .MatchCount = 4});
   Settings().SportTeamGroup.MatchTeams.emplace()[2].MaxAbility = 7;
   const std::string saved = ToJson(Settings().Snapshot());
-  Quit();
+  const double changed_start_of_absence = Settings().Common.lastGameTime;
+  const double left_at = TimeUtility::Current();
+  Quit();  // which records the moment of leaving as the start of the time away
 
   Launch();
   Step(2);
   Settings().Load();
+  EXPECT_NEAR(Settings().Common.lastGameTime, left_at, 0.5);
+  Settings().Common.lastGameTime = changed_start_of_absence;
   EXPECT_EQ(ToJson(Settings().Snapshot()), saved);
 }
 
 TEST_F(Saving, WhatIsMissingTakesItsFirstRunValueAndWhatIsUnknownIsIgnored) {
   StoreText("Setting.Arrow", R"({"m_Lv":99999,"colour":"red"})");
   StoreText("Setting.GateGroup", R"({"openedGates":[{"ID":1}]})");
-  StoreText("Setting.DaySetting", "null");
   StoreText("Setting.SevenActivitySetting", "");
   StoreText("PlayerData", R"({"objectInt":{"Kept":1},"firstGuide":)");
   Start();
@@ -86,15 +90,17 @@ TEST_F(Saving, WhatIsMissingTakesItsFirstRunValueAndWhatIsUnknownIsIgnored) {
 
 struct Damage {
   const char* key;
-  Preference value;
+  std::optional<Preference> value;  // none when the entry is deleted
 };
 
 void PrintTo(const Damage& damage, std::ostream* out) {
   constexpr std::size_t kShown = 40;
   *out << damage.key << " = ";
-  if (const auto* text = std::get_if<std::string>(&damage.value)) {
+  if (!damage.value) {
+    *out << "(deleted)";
+  } else if (const auto* text = std::get_if<std::string>(&*damage.value)) {
     *out << text->substr(0, kShown) << (text->size() > kShown ? "..." : "");
-  } else if (const int* number = std::get_if<int>(&damage.value)) {
+  } else if (const int* number = std::get_if<int>(&*damage.value)) {
     *out << *number;
   }
 }
@@ -105,10 +111,14 @@ TEST_P(DamagedSave, StopsStartUpNamesTheKeyAndIsNotOverwritten) {
   StoreText(GetParam().key, "");
   PreferenceFile(profile.Path()).Write({{GetParam().key, GetParam().value}});
   const PreferenceFile::Entries before = WholeProfile();
-  errors.Expect(fmt::format("Data load error：'{}' in {}", GetParam().key, profile.Path()));
+  const std::string where = profile / "prefs.db";
+  errors.Expect(fmt::format("Data load error：'{}' in {}", GetParam().key, where));
   Launch();
   ASSERT_TRUE(WaitForForm("SystemSure"));
   EXPECT_FALSE(IsPlaying());
+  // A restart would meet the same damage, so the dialog says what to restore or move away.
+  EXPECT_THAT(TextOf("SystemSure/content"),
+              testing::AllOf(testing::HasSubstr(where), testing::HasSubstr(GetParam().key)));
   Away(600);
   Settings().Save(true);
   Tap("SystemSure/OnClickOK");
@@ -141,7 +151,11 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"Setting.Marketing", R"({"m_Lv":-9223372036854775808})"},
         Damage{"Setting.Locker", R"({"m_Lv":9223372036854775807})"},
         Damage{"Setting.DaySetting", R"({"CurDay":-9223372036854775808})"}, Damage{"Setting.Common", 7},
-        Damage{"IsFirstLoad", 1 << 30}, Damage{"Setting.Common", std::string(10'000'000, '{')}),
+        Damage{"IsFirstLoad", 1 << 30}, Damage{"Setting.Common", std::string(10'000'000, '{')},
+        // A saved game that has lost its first-run flag, or an object, is not started over.
+        Damage{"IsFirstLoad", std::nullopt}, Damage{"IsFirstLoad", 1}, Damage{"Setting.Common", std::nullopt},
+        Damage{"Setting.SevenActivitySetting", std::nullopt}, Damage{"Setting.Arrow", "null"},
+        Damage{"Setting.DaySetting", "null"}),
     [](const auto& info) { return std::to_string(info.index); });
 
 class HarmlessDamage : public Saving, public testing::WithParamInterface<Damage> {};
@@ -149,7 +163,7 @@ class HarmlessDamage : public Saving, public testing::WithParamInterface<Damage>
 // What the game can run on, however unlikely, it plays on: the most gold, a tutorial finished a hundred
 // thousand times over, a day signed in before any, and the furthest dates.
 TEST_P(HarmlessDamage, IsPlayedOn) {
-  StoreText(GetParam().key, std::get<std::string>(GetParam().value));
+  StoreText(GetParam().key, std::get<std::string>(*GetParam().value));
   showsWelcomeForms = true;
   Start();
   Wait(20);
@@ -218,8 +232,14 @@ TEST_F(Saving, WithNoRoomLeftTheGameSaysSoPlaysOnAndKeepsTheLastSave) {
   setrlimit(RLIMIT_FSIZE, &no_room);
   errors.Expect(fmt::format("Data save error：The profile {} cannot be written", profile / "prefs.db"));
   Settings().Common.AddDiamond(1);
+  EXPECT_TRUE(WaitForForm("SystemSure"));
+  EXPECT_THAT(TextsOnScreen(), testing::Contains(testing::HasSubstr("there is no room left on the disk")));
+  if (IsShown("SystemSure")) Tap("SystemSure/OnClickOK");
   Wait(1);
-  Quit();
+  EXPECT_TRUE(IsPlaying());
+  Game().Quit();
+  EXPECT_THAT(Application::EndFailure(), testing::HasSubstr("could not be saved as it quit"));
+  Kill();
   setrlimit(RLIMIT_FSIZE, &room);
   signal(SIGXFSZ, old_handler);
   // The store gives its own reason where the system has lost its own.
@@ -227,6 +247,33 @@ TEST_F(Saving, WithNoRoomLeftTheGameSaysSoPlaysOnAndKeepsTheLastSave) {
 
   Start();
   EXPECT_EQ(Settings().Common.diamond, 1);
+}
+
+TEST_F(Saving, AProgramHoldingTheSavedGameIsToldOfOnceAndTheSaveAfterItSaysSo) {
+  Start();
+  Settings().Save();
+  sqlite3* other = nullptr;
+  sqlite3_open((profile / "prefs.db").c_str(), &other);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  errors.Expect("Data save error：");
+  Settings().Common.AddDiamond(1);
+  ASSERT_TRUE(WaitForForm("SystemSure"));
+  EXPECT_THAT(TextsOnScreen(),
+              testing::Contains(testing::HasSubstr("another program is using the saved game")));
+  Tap("SystemSure/OnClickOK");
+  // Each save point tries again, and the same failure is not told twice.
+  Settings().Save();
+  Wait(1);
+  EXPECT_FALSE(IsShown("SystemSure"));
+
+  sqlite3_close(other);
+  Settings().Save();
+  ASSERT_TRUE(WaitForForm("TiaoFu"));
+  EXPECT_THAT(TextsOnScreen(), testing::Contains("The game is saved again."));
+  Game().Quit();
+  EXPECT_EQ(Application::EndFailure(), "");
+  Kill();
+  EXPECT_EQ(Stored().Common.diamond, 1);
 }
 
 TEST_F(Saving, NothingIsWrittenBeforePlayHasBegun) {

@@ -1,9 +1,11 @@
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "engine/audio/audio.h"
 #include "engine/core/assets.h"
 #include "engine/core/screen.h"
+#include "engine/host/links.h"
 #include "engine/ui/controls/slider.h"
 #include "game/foundation/loading/loading.h"
 #include "game/foundation/registry/game_entry.h"
@@ -36,7 +38,7 @@ class StartUp : public GameTest {
     std::ofstream(profile / asset) << text;
   }
 
- private:
+ protected:
   const std::string shipped_assets_ = Assets::Folder();
 };
 
@@ -52,7 +54,8 @@ TEST_F(StartUp, TheLoadingScreenAdvancesUntilPlayBeginsInTheDevicesLanguage) {
 }
 
 TEST_F(StartUp, AMalformedTableIsNamedAndStartUpGoesNoFurther) {
-  ReplaceAsset(AssetUtility::GetDataTableAsset("GolfTime"), "\t1\t\tsoon\n");
+  ReplaceAsset(AssetUtility::GetDataTableAsset("GolfTime"),
+               "#\tId\tComment\tUpgradePrice\tTime\n\t1\t\tsoon\n");
   errors.Expect("Can not load data table 'GolfTime' from 'Assets/GameMain/DataTables/GolfTime.txt'");
   Launch();
   Wait(3);
@@ -64,12 +67,35 @@ TEST_F(StartUp, ATableThatParsesButCannotBeRunOnIsNamedAndTheSaveIsNotBlamed) {
   const std::pair<const char*, const char*> damages[] = {
       {"LockerData", ""},
       {"ArrowTime", "# Only its heading is left."},
-      {"GateData", "\t1\t\t0\t0\t0\t0\t0\t0\t10\t2000000000"},
-      {"TennisBase", "\t0\t\t-7\t0"},
+      {"GateData",
+       "#\tId\tComment\tGate1Upgrade\tGate2Upgrade\tGate3Upgrade\tGate4Upgrade\tGate5Upgrade\tGate6Upgrade\t"
+       "MinVolume\tLineUpMax\n\t1\t\t0\t0\t0\t0\t0\t0\t10\t2000000000"},
+      {"TennisBase", "#\tId\tComment\tBaseProduction\tUpgradePrice\n\t0\t\t-7\t0"},
   };
   for (const auto& [table, text] : damages) {
     ReplaceAsset(AssetUtility::GetDataTableAsset(table), text);
     errors.Expect(fmt::format("Can not use data table '{}'", table));
+    Launch();
+    Wait(3);
+    EXPECT_FALSE(IsPlaying()) << table;
+    Quit();
+  }
+}
+
+// Levels are climbed one row at a time, so a missing row is refused at start, however far above the save.
+TEST_F(StartUp, ALevelTableWithAHoleIsRefusedNamingTheRow) {
+  const std::pair<const char*, int> holes[] = {{"ArrowBase", 400}, {"FencingEquipment", 3},
+                                               {"GolfTime", 2},    {"MarketingData", 60},
+                                               {"TennisCoach", 1}, {"GateData", 20}};
+  for (const auto& [table, row] : holes) {
+    const std::string asset = AssetUtility::GetDataTableAsset(table);
+    std::ifstream shipped(shipped_assets_ + "/" + asset.substr(asset.find('/') + 1));
+    std::string text;
+    for (std::string line; std::getline(shipped, line);) {
+      if (!line.starts_with(fmt::format("\t{}\t", row))) text += line + "\n";
+    }
+    ReplaceAsset(asset, text);
+    errors.Expect(fmt::format("Can not use data table '{}': it has no row {},", table, row));
     Launch();
     Wait(3);
     EXPECT_FALSE(IsPlaying()) << table;
@@ -102,27 +128,45 @@ TEST_F(StartUp, EachDayCountsOnceHoweverOftenTheGameStarts) {
   EXPECT_NEAR(Settings().Common.GameSeconds, 8, 0.2);
 }
 
-TEST_F(StartUp, TheTickCountsSevenDayLoginsOnlyWhileTheActivityIsOpenAndBringsSantaClausWhenAsked) {
+// A damaged save can hold the largest count; a new day does not carry it past.
+TEST_F(StartUp, ADayCountAtTheLargestIntKeepsIt) {
   Start();
+  Settings().Common.OnlineDay = std::numeric_limits<int>::max();
+  Settings().Common.lastGameTime = TimeUtility::Current();
+  Restart(3 * TimeUtility::kDaySeconds);
+  EXPECT_EQ(Settings().Common.OnlineDay, std::numeric_limits<int>::max());
+}
+
+TEST_F(StartUp, TheTickCountsSevenDayLoginsBeforeTheActivityOpensAndBringsSantaClausWhenAsked) {
+  Start();
+  Wait(2);
   Restart(TimeUtility::kDaySeconds);
   Wait(2);
-  EXPECT_EQ(Settings().SevenActivity.LoginDay, 0);
+  EXPECT_FALSE(Settings().SevenActivity.IsOpen);
+  EXPECT_EQ(Settings().SevenActivity.LoginDay, 2);
   EXPECT_EQ(GameEntry::CustomerMgr().SantaClausEntity, std::nullopt);
 
+  // Opened on the third day, the activity already has the days played before it.
+  Restart(TimeUtility::kDaySeconds);
   Settings().SevenActivity.IsOpen = true;
   Settings().Common.HasSantaClaus = true;
   GameEntry::CustomerMgr().NeedShowSantaClaus = true;
   Wait(2);
-  EXPECT_EQ(Settings().SevenActivity.LoginDay, 1);
+  EXPECT_EQ(Settings().SevenActivity.LoginDay, 3);
   EXPECT_NE(GameEntry::CustomerMgr().SantaClausEntity, std::nullopt);
   EXPECT_FALSE(GameEntry::CustomerMgr().NeedShowSantaClaus);
 }
 
-TEST_F(StartUp, TheRatingPromptIsRaisedFiveMinutesAfterBaseballIsFoundBuilt) {
+TEST_F(StartUp, TheRatingPromptIsRaisedFiveMinutesAfterBaseballIsFoundBuiltIfThereIsAStorePage) {
   options.fps = 5;
   Start();
   Wait(10);
   Settings().SportGroup.m_OpenedSports = {SportEnum::Arrow, SportEnum::Basketball, SportEnum::Baseball};
+  Wait(310);
+  EXPECT_FALSE(Settings().Common.IsSHowFiveStar);  // it would have nothing to offer but Continue
+  EXPECT_FALSE(IsShown("FiveStar"));
+
+  Links::Set("store", "https://example.com/store");
   Wait(299);
   EXPECT_FALSE(Settings().Common.IsSHowFiveStar);
   Wait(4);

@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+
+#include <fmt/format.h>
 
 #include "engine/core/assets.h"
 #include "game/foundation/tables/venue_rows.h"
@@ -17,6 +20,17 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+
+std::vector<std::string> Split(std::string_view text, char separator) {
+  std::vector<std::string> pieces;
+  for (size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + 1)) {
+    pieces.emplace_back(text.substr(0, end));
+  }
+  pieces.emplace_back(text);
+  return pieces;
+}
+
+const std::string kCustomerHeader = "#\tId\tComment\tEntityID\n";
 
 class TableLoading : public TablesTest {
  protected:
@@ -38,16 +52,29 @@ class TableLoading : public TablesTest {
     LoadDataTable(tables, name, this);
   }
 
+  // The shipped table of sounds with its header and every row changed alike, as moving a column in a
+  // spreadsheet would.
+  std::string EditedSounds(const std::function<void(std::vector<std::string>& cells)>& edit) const {
+    std::string text;
+    for (const std::string& line : Split(shipped_sounds_, '\n')) {
+      std::vector<std::string> cells = Split(line, '\t');
+      if (line.starts_with("#\t") || line.starts_with('\t')) edit(cells);
+      text += fmt::format("{}\n", fmt::join(cells, "\t"));
+    }
+    return text;
+  }
+
   std::vector<std::string> loaded;
 
  private:
   const std::string shipped_folder_ = Assets::Folder();
+  const std::string shipped_sounds_ = *Assets::Read(AssetUtility::GetDataTableAsset("Sound"));
   const fs::path folder_ = fs::temp_directory_path() / fmt::format("fieldhouse-tables-{}", getpid());
 };
 
 TEST_F(TableLoading, TablesArriveLaterAndASuffixSharesTheRowClass) {
-  WriteAndLoad("Customer", "\t1\t\t10\n");
-  WriteAndLoad("Customer_Winter", "\t1\t\t20\n");
+  WriteAndLoad("Customer", kCustomerHeader + "\t1\t\t10\n");
+  WriteAndLoad("Customer_Winter", kCustomerHeader + "\t1\t\t20\n");
   EXPECT_FALSE(tables.HasDataTable("Customer"));
 
   FinishLoading();
@@ -58,14 +85,49 @@ TEST_F(TableLoading, TablesArriveLaterAndASuffixSharesTheRowClass) {
 
 TEST_F(TableLoading, AMissingOrMalformedTableFailsWholeAndAlone) {
   LoadDataTable(tables, "Entity", this);
-  WriteAndLoad("GateUnlock", "\t1\t\t1\t0\n\t2\t\t1\tfree\n");
-  WriteAndLoad("Customer", "\t1\t\t10\n");
+  WriteAndLoad("GateUnlock", "#\tId\tComment\tUnlockSportNum\tUnlockPrice\n\t1\t\t1\t0\n\t2\t\t1\tfree\n");
+  WriteAndLoad("Customer", kCustomerHeader + "\t1\t\t10\n");
   FinishLoading();
 
   EXPECT_THAT(failures,
-              ElementsAre(HasSubstr("Entity"), AllOf(HasSubstr("GateUnlock"), HasSubstr("line 2: cell 4"))));
+              ElementsAre(HasSubstr("Entity"), AllOf(HasSubstr("GateUnlock"), HasSubstr("line 3: cell 4"))));
   EXPECT_THAT(loaded, ElementsAre("Customer"));
   EXPECT_THROW(Table<DRGateUnlock>(), std::logic_error);
+}
+
+TEST_F(TableLoading, AHeaderThatDiffersFromTheRowClassFailsTheTableNamingTheColumn) {
+  const auto move = [](size_t from, size_t to) {
+    return [=](std::vector<std::string>& cells) { std::swap(cells.at(from), cells.at(to)); };
+  };
+  const std::pair<std::function<void(std::vector<std::string>&)>, std::string> cases[] = {
+      // Both are numbers, so every row would still read, with the two swapped.
+      {move(6, 7), "names \"SpatialBlend\" in cell 6, where the column \"Volume\" is read"},
+      {[](auto& cells) {
+         if (cells[0] == "#") cells[9] = "Group";
+       },
+       "names \"Group\" in cell 9, where the column \"GroupName\" is read"},
+      {[](auto& cells) { cells.erase(cells.begin() + 8); },
+       "names \"GroupName\" in cell 8, where the column \"MaxDistance\" is read"},
+      {[](auto& cells) { cells.pop_back(); }, "lacks the column \"GroupName\" in cell 9"},
+      {[](auto& cells) { cells.push_back(cells[0] == "#" ? "Pan" : "0"); },
+       "names \"Pan\" in cell 10, a column that the row does not read"},
+      {[](auto& cells) {
+         if (cells[0] == "#") cells = {"# the names are gone"};
+       },
+       "line 3: a row comes before the header line"},
+  };
+  for (const auto& [edit, error] : cases) {
+    WriteAndLoad("Sound", EditedSounds(edit));
+    FinishLoading();
+    EXPECT_THAT(failures,
+                ElementsAre(AllOf(HasSubstr("Can not parse data table 'Sound'"), HasSubstr(error))));
+    EXPECT_FALSE(tables.HasDataTable("Sound"));
+    failures.clear();
+  }
+  WriteAndLoad("Sound", EditedSounds([](auto&) {}));
+  FinishLoading();
+  EXPECT_THAT(failures, IsEmpty());
+  EXPECT_THAT(loaded, ElementsAre("Sound"));
 }
 
 TEST_F(TableLoading, ANameThatIsNoTablesGivesAWarningAndNoEvent) {

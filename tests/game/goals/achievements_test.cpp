@@ -80,6 +80,30 @@ TEST_F(Achievements, OneIsAnnouncedOnceAndPaysOnce) {
   EXPECT_THAT(AnalyticsEvents("gt_get_item"), ElementsAre(HasSubstr(R"("method":"task")")));
 }
 
+TEST_F(Achievements, TheGoalsButtonHasADotWhileAnyRewardWaits) {
+  Stored().SportGroup.m_OpenedSports = {SportEnum::Arrow};
+  Stored().Basketball.m_SportNum = 1;
+  Start();
+  ClearScreen();
+  const auto has_dot = [] { return IsShown("HUDPanel/m_TaskNotification"); };
+  Wait(1.5);
+  ASSERT_FALSE(has_dot());
+
+  Saved().Arrow.m_Lv = Left().front().Target();
+  EXPECT_TRUE(WaitUntil(has_dot, 1.5));
+  Wait(10);  // long after the tip has gone
+  EXPECT_TRUE(has_dot());
+  OpenForm();
+  Tap("taskItems/claimBtn");
+  Tap("OnClickClose");
+  EXPECT_TRUE(WaitUntil([&] { return !has_dot(); }, 1.5));
+
+  const DRMainTask& first = Table<DRMainTask>().GetAllDataRows()[0];
+  MainTaskMgr::Instance()->Get(static_cast<MainTaskType>(first.Type), ToSportEnum(first.BuildId),
+                               first.NeedNum);
+  EXPECT_TRUE(WaitUntil(has_dot, 1.5));
+}
+
 TEST_F(Achievements, AllHaveTextsAndTheFormOutlastsThem) {
   Start();
   ASSERT_THAT(Left(), SizeIs(Ge(60)));
@@ -100,6 +124,8 @@ TEST_F(Achievements, TheFormAlsoPaysTheMainTask) {
   const DRMainTask& first = Table<DRMainTask>().GetAllDataRows()[0];
   MainTaskMgr::Instance()->Get(static_cast<MainTaskType>(first.Type), ToSportEnum(first.BuildId),
                                first.NeedNum);
+  ASSERT_EQ(first.RewardNum, 2600);
+  EXPECT_EQ(TextOf("mainTaskItem/rewardText"), "2.6k");  // as the main screen writes it
   Tap("mainTaskItem/claimBtn");
   EXPECT_EQ(MainTaskMgr::Instance()->CurrentTask(), 1);
   EXPECT_EQ(TextOf("mainTaskItem/description"), MainTaskMgr::Instance()->GetDesCur());

@@ -80,7 +80,11 @@ TEST_F(TimedMatch, EnteringByTapTakesTheFeeThatTheFormShows) {
   WaitForEntryWindow();
   Tap("m_MatchBtn");
   ASSERT_TRUE(WaitForForm("Match"));
-  const double fee = Mgr().MakeOffer().fee;
+  // The prize shown is what the rank named beside it pays.
+  EXPECT_EQ(TextOf("rewardLabel"), "Second Prize at this income");
+  const MatchOffer offer = Mgr().MakeOffer();
+  EXPECT_EQ(offer.reward, Mgr().GetRewardCoin(2));
+  const double fee = offer.fee;
   const double gained = GoldGainedBy([&] { Tap("Match/okButton"); });
   EXPECT_EQ(Mgr().State(), MatchState::Matching);
   EXPECT_NEAR(gained, -fee, fee * 0.05);
@@ -120,20 +124,24 @@ TEST_F(TimedMatch, PaysOnceHoweverOftenItIsClosedAndRemembersTheRank) {
   OpenReward();
   ExpectNoScreenProblems();
   EXPECT_EQ(TextOf("rankText"), "First Prize");
-  EXPECT_EQ(TextOf("lastRankText"), "Good Effort");
+  EXPECT_FALSE(IsShown("lastRankText"));  // there is no last time on a first try
 
   auto& form = *FindUIForm(UIFormId::MatchReward)->LogicAs<UGuiForm>();
   const double reward = MinuteProfit() * 5 * GameEntry::CardMgr().BonusFactor(CardId::MatchReward);
   EXPECT_NEAR(GoldGainedBy([&] { form.CloseForm(true); }), reward, 1);
   EXPECT_EQ(GoldGainedBy([&] { form.CloseForm(true); }), 0);
   EXPECT_EQ(Saved().Match.LastRank, 1);
+  EXPECT_TRUE(Saved().Match.HasFinished);
   EXPECT_FALSE(IsShown("m_MatchBtn"));
 }
 
 TEST_F(TimedMatch, OnlyAWatchedVideoDoublesTheReward) {
+  Stored().Match.LastRank = 3;
+  Stored().Match.HasFinished = true;
   Start();
   Enter();
   OpenReward();
+  EXPECT_EQ(TextOf("lastRankText"), "Third Prize");
   Game().SetVideoMode(VideoMode::Fail);
   Tap("videoDoubleBtn");
   Wait(1);

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/core/screen.h"
+#include "engine/drawing/camera.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -23,6 +24,8 @@
 #include "game/presentation/dialogs/dialog_data.h"
 #include "game/presentation/forms/ui_extension.h"
 #include "game/progression/administration/administration_mgr_component.h"
+#include "game/sports/building/base_sport.h"
+#include "game/sports/manager/sport_mgr_component.h"
 #include "playtest/guide.h"
 
 namespace fh {
@@ -176,7 +179,7 @@ TEST_P(TutorialOnDevice, TappingWhereTheHandPointsFinishesAllNine) {
   EXPECT_THAT(AnalyticsEvents("guide"), testing::SizeIs(steps));
   EXPECT_FALSE(WasCutShort());
   EXPECT_TRUE(Saved().SportGroup.IsOpened(SportEnum::Basketball));
-  EXPECT_EQ(Saved().Locker.m_Lv, 2);
+  EXPECT_EQ(Saved().Locker.m_Lv, 4) << "the few lockers that the coach asks for";
   EXPECT_EQ(Saved().Marketing.m_Lv, 2);
   EXPECT_THAT(HostCalls("ShowReward"), testing::IsEmpty());
   EXPECT_EQ(Table<DRGuideData>().GetDataRow(kBasketballGuide)->ConditionValue,
@@ -332,13 +335,68 @@ TEST_F(Tutorial, TheFirstTapFinishesTheTypingAndTheCustomerWaitsForTheSecond) {
   EXPECT_GT(glm::distance(RequireActive("Customer-1").Position(), start), 1);
 }
 
+// The lesson is taught again from its start, so the goal that the next one speaks of is reached by then.
+TEST_F(Tutorial, ALessonThatAQuitInterruptsIsTaughtAgainAtTheNextStart) {
+  StartAsIs();
+  ASSERT_TRUE(FollowTo(kArcheryGuide, 1));
+  Quit();
+  ASSERT_EQ(Stored().Guide.GuideStepIndex, 1);
+  StartAsIs();
+  ASSERT_TRUE(WaitUntil([] { return IsTutorialShowing(); }));
+  EXPECT_EQ(TutorialCursor(), std::pair(kArcheryGuide, 0));
+  EXPECT_FALSE(Saved().Guide.IsFinished(kArcheryGuide));
+  ASSERT_TRUE(FollowTo(Guides::kEndsAtArchery, 0));
+  EXPECT_GE(Saved().Arrow.m_Lv, 25) << "the goal that the coach says is reached";
+  EXPECT_FALSE(WasCutShort());
+}
+
+// The coach asks for a few lockers, and the room's form stays while they are bought. Afterwards the tutorial
+// takes the presses until the form has gone, so none lands on a button of the main screen behind it.
+TEST_F(Tutorial, TheLockersFormStaysForTheFewLevelsThatTheCoachAsksFor) {
+  StoreDue(Guides::kLockers);
+  StartAsIs();
+  ASSERT_TRUE(FollowTo(Guides::kLockers, 2));
+  Tap("LockerPanel/m_UpgradeBtn");
+  Wait(2.5);
+  EXPECT_TRUE(IsFormOpen("LockerPanel"));
+  EXPECT_EQ(TutorialCursor(), std::pair(Guides::kLockers, 2));
+  for (int tap = 0; tap < 2; ++tap) {
+    Tap("LockerPanel/m_UpgradeBtn");
+    Wait(0.2);
+  }
+  ASSERT_TRUE(WaitUntil([] { return TutorialCursor() == std::pair(Guides::kLockers, 3); }));
+  EXPECT_ANY_THROW(Game().Tap("LockerPanel/m_UpgradeBtn"));
+  ExpectFreeAfter(Guides::kLockers);
+  EXPECT_FALSE(IsFormOpen("LockerPanel"));
+  EXPECT_EQ(Saved().Locker.m_Lv, 4);
+  EXPECT_FALSE(WasCutShort());
+}
+
+// While a tutorial runs the office shows no new building itself; the lesson closes the office and shows it.
+TEST_F(Tutorial, TheBasketballLessonEndsOnTheNewCourt) {
+  StoreDue(kBasketballGuide);
+  StartAsIs();
+  const auto steps = std::ssize(Table<DRGuideData>().GetDataRow(kBasketballGuide)->GuideStepIds);
+  ASSERT_TRUE(FollowTo(kBasketballGuide, static_cast<int>(steps) - 1));
+  ASSERT_TRUE(Saved().SportGroup.IsOpened(SportEnum::Basketball));
+  EXPECT_FALSE(IsFormOpen("Administration"));
+  ASSERT_TRUE(WaitUntil([] { return !CameraActionMgr::Instance()->IsMove(); }));
+  const Camera& camera = CameraActionMgr::Instance()->Camera();
+  const Vec3 court =
+      camera.WorldToViewportPoint(GameEntry::SportsMgr().GetSport(SportEnum::Basketball)->Center());
+  EXPECT_NEAR(court.x, 0.5f, 0.2f);
+  EXPECT_NEAR(court.y, 0.5f, 0.25f);
+  ExpectFreeAfter(kBasketballGuide);
+  EXPECT_FALSE(WasCutShort());
+}
+
 TEST_F(Tutorial, AnOlderSaveHasFinishedAllUpToItsCursor) {
   Stored().Guide.FinishedIds.clear();
   Stored().Guide.IsNewGuide = false;
-  Stored().Guide.GuideId = 4;
+  Stored().Guide.GuideId = 8;
   Stored().Guide.GuideStepIndex = 1;
   StartAsIs();
-  EXPECT_THAT(Saved().Guide.FinishedIds, testing::UnorderedElementsAre(1, 2, 3, 4));
+  EXPECT_THAT(Saved().Guide.FinishedIds, testing::UnorderedElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
   EXPECT_TRUE(Saved().Guide.IsNewGuide);
   EXPECT_FALSE(IsTutorialShowing());
 }

@@ -109,11 +109,23 @@ TEST_F(RemoveAds, TheOfferIsTakenOnceAndSavedAtOnce) {
   Tap("RemoveAD/_btn");
   EXPECT_TRUE(IsShown("RemoveAD/m_DisableText"));
   Tap("RemoveAD/OnClickClose");
-  EXPECT_FALSE(IsShown("HUDPanel/m_ADBtn"));
   ASSERT_EQ(HostCalls("VXEventAdjust").size(), 1u);
   EXPECT_EQ(HostCalls("VXEventAdjust")[0].args.at(0), "DORVVideolow");
   Kill();
   EXPECT_TRUE(Stored().ADSetting.IsRemovedAD);
+}
+
+TEST_F(DoubleIncome, WithAdsRemovedItIsStillOfferedAndGrantsWithoutAVideo) {
+  Stored().ADSetting.IsRemovedAD = true;
+  Start();
+  OpenForm();
+  EXPECT_FALSE(IsShown("ADPanel/_btn"));
+  Tap("ADPanel/_btn2");
+  Step(2);
+  EXPECT_NEAR(GameEntry::AdMgr().LeftSeconds(), Content().Viptime, 5);
+  EXPECT_EQ(GameEntry::SettingMgr().ADSetting.adCount, 1);
+  EXPECT_TRUE(HostCalls("ShowReward").empty());
+  EXPECT_TRUE(IsShown("ADPanel/_btn2")) << "the next grant is free too";
 }
 
 }  // namespace

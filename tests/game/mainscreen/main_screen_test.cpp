@@ -277,6 +277,30 @@ TEST_F(MainScreen, TeamsAreLockedUntilTheCourtIsLargeEnough) {
   EXPECT_FALSE(Shows("teamLock"));
 }
 
+TEST_F(MainScreen, EveryPerkLeavesTheOffersColumnOnceItIsHeld) {
+  Start();
+  const std::tuple<const char*, const char*, const char*, const char*> offers[] = {
+      {"OnClickManagerBtn", "OfflineVipPanel", "m_PurchaseBtn", "m_CloseBtn"},
+      {"OnClickRemoveADBtn", "RemoveAD", "_btn", "OnClickClose"},
+      {"m_SpecialDiscountBtn", "SpecialDiscountPanel", "_btn", "OnClickClose"},
+  };
+  for (const auto& [button, form, buy, close] : offers) {
+    SCOPED_TRACE(button);
+    ASSERT_TRUE(Shows(button));
+    Tap(fmt::format("HUDPanel/{}", button));
+    ASSERT_TRUE(WaitForForm(form));
+    Tap(fmt::format("{}/{}", form, buy));
+    Tap(fmt::format("{}/{}", form, close));
+    Wait(2);
+    EXPECT_FALSE(Shows(button));
+  }
+  Settings().Common.HasSantaClaus = true;
+  Restart();
+  for (const char* button :
+       {"OnClickManagerBtn", "OnClickRemoveADBtn", "m_SpecialDiscountBtn", "m_SantaClausBtnObj"})
+    EXPECT_FALSE(Shows(button)) << button;
+}
+
 TEST_F(MainScreen, TheSevenDaysEndAtTheStartOfTheEighth) {
   Stored().SevenActivity.IsOpen = true;
   Stored().SevenActivity.FirstDay = TimeUtility::GetCurrentDays() - 6;

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/templates/templates.h"
 #include "game/foundation/settings/ad_setting.h"
 #include "game/foundation/settings/reward_settings.h"
 #include "game/goals/tutorial/guide_mgr_component.h"
 #include "game/mainscreen/shop/shop_form.h"
+#include "game/mainscreen/shop/shop_items.h"
 #include "game/sports/manager/sport_mgr_component.h"
 
 namespace fh {
@@ -58,8 +60,10 @@ TEST_F(Shop, TheRevealShowsEachCardAsItStoodAtItsTurn) {
   BuyGoldBoxOf(0, 3, 8);
   EXPECT_EQ(TextOf("Shop/getNum"), "3/3");
   Tap("Shop/BtnUIBoxBg");  // Too early to skip anything.
-  for (const auto& [left, progress] : {std::pair{"2/3", "0/10"}, {"1/3", "8/10"}, {"0/3", "6/20"}}) {
-    ASSERT_TRUE(WaitUntil([] { return IsShown("Shop/tapHint"); }, 2));
+  // Whenever a tap is asked for, the counter says how many cards are left and the bar shows the card after
+  // its gain.
+  for (const auto& [left, progress] : {std::pair{"2/3", "8/10"}, {"1/3", "6/20"}, {"0/3", "14/20"}}) {
+    ASSERT_TRUE(WaitUntil([] { return IsShown("Shop/tapHint"); }, 4));
     EXPECT_EQ(TextOf("Shop/getNum"), left);
     EXPECT_EQ(TextOf("Shop/itemUpgrade/progressLv"), progress);
     EXPECT_FALSE(GameEntry::GuideMgr().BoxIsFinished);
@@ -153,6 +157,29 @@ TEST_F(Shop, AGoldItemPaysWhatItShowedAndIsSavedWithItsPrice) {
   StartAsIs();
   EXPECT_EQ(Saved().Common.diamond, 10);
   EXPECT_NEAR(Saved().Common.goldcoin, before + an_hour, an_hour / 20);
+}
+
+TEST_F(Shop, SellsNoDiamondsWhileAPackThatALayoutHoldsGrantsItsOwn) {
+  Start();
+  OpenShop();
+  Object& shop = *FindActive("Shop");
+  EXPECT_EQ(shop.GetInChildren<ShopDiamondItem>(), nullptr) << "diamonds come from play";
+
+  Object& pack = Templates::BuildSource(R"(
+    local ui = require "Kit.ui"
+    return ui.column { name = "Pack", components = { { "ShopDiamondItem", diamond = 30 } },
+      ui.amount { bind = "diamondText", icon = "diamond" },
+      ui.free_button { bind = "button", on = "OnClick" } })",
+                                        "Pack");
+  pack.SetParent(FindActive("Shop/_scrollRect"));
+  Step(2);
+  EXPECT_EQ(TextOf("Shop/Pack/diamondText"), "30");
+  Tap("Shop/Pack/button");
+  Tap("Shop/Pack/button");
+  EXPECT_EQ(Saved().Common.diamond, 60);
+  Kill();
+  StartAsIs();
+  EXPECT_EQ(Saved().Common.diamond, 60) << "saved at once";
 }
 
 TEST_F(Shop, TheCardFormListsTheVenuesCardsAndMarksNewOnesOnce) {

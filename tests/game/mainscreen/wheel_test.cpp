@@ -1,5 +1,6 @@
 #include "engine/ui/image.h"
 #include "framework/forms/ui_form.h"
+#include "game/foundation/settings/goal_settings.h"
 #include "game/foundation/tables/reward_rows.h"
 #include "game/mainscreen/shop_test.h"
 #include "game/mainscreen/wheel/prize_wheel.h"
@@ -146,6 +147,24 @@ TEST_F(Wheel, ItsButtonLeavesAfterTheLastSpinAndIsBackAtMidnight) {
   EXPECT_TRUE(WaitUntil([] { return !IsShown("HUDPanel/m_btnTurntable"); }, 185));
   ASSERT_TRUE(WaitUntil([] { return IsShown("HUDPanel/m_btnTurntable"); }));
   EXPECT_EQ(SpinsMade(), 0);
+}
+
+TEST_F(Wheel, AGuideThatFallsDueDuringASpinWaitsUntilItsPrizeIsPaid) {
+  constexpr int kMarketingGuide = 6;
+  std::erase(Stored().Guide.FinishedIds, kMarketingGuide);
+  Start();
+  OpenWheel();
+  SpinTo(kDiamondSector);
+  // That guide closes every sheet, the wheel among them; from the video on, it must wait.
+  Saved().Common.goldcoin = 1e9;
+  Wait(2);
+  EXPECT_TRUE(IsShown("Turntable"));
+  ASSERT_TRUE(WaitForForm("GetSome"));
+  EXPECT_FALSE(IsShown("GuidePanel"));
+  const int diamonds = Saved().Common.diamond;
+  Tap("GetSome/BtnClose");
+  EXPECT_EQ(Saved().Common.diamond - diamonds, PrizeWheel::PrizeOf(kDiamondSector)->amount);
+  EXPECT_TRUE(WaitForForm("GuidePanel"));
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "engine/core/screen.h"
 #include "engine/drawing/camera.h"
 #include "engine/physics/box_collider.h"
+#include "engine/ui/canvas_drawer.h"
+#include "engine/ui/rect_transform.h"
+#include "game/foundation/settings/setting_mgr_component.h"
+#include "game/foundation/settings/sport_settings.h"
 #include "game/game_test.h"
 #include "game/presentation/camera/camera_action_mgr.h"
 #include "game/presentation/taps/base_click_eventer.h"
@@ -66,6 +70,46 @@ TEST_F(VenueView, AHalfScreenShowsTheUpperHalfWhereItWas) {
   Rig().HalfBottom(true);
   EXPECT_LT(glm::distance(OnScreen(beyond), before), 3);
   EXPECT_FALSE(Rig().IsInView(Rig().CameraOffset() + Vec3{5, 0, 5}));
+}
+
+// The plate of the sign over basketball, as wide as it shows on the screen.
+float SignWidthOnScreen(const Camera& camera) {
+  const Object& plate =
+      RequireActive("BasketballSport/timeText").GetAllInChildren<RectTransform>()[1]->GetObject();
+  const Rect rect = RectTransform::Of(&plate)->LocalRect();
+  const Vec3 left = plate.ToWorld(Vec3(rect.x, rect.y, 0));
+  const Vec3 right = plate.ToWorld(Vec3(rect.Max().x, rect.y, 0));
+  return glm::distance(Vec2(camera.WorldToScreenPoint(left)), Vec2(camera.WorldToScreenPoint(right)));
+}
+
+TEST_F(VenueView, TheSignOverAGroupSportKeepsItsSizeAndKeepsOutFromUnderTheButtons) {
+  Stored().SportGroup.m_OpenedSports.push_back(SportEnum::Basketball);
+  Start();
+  ASSERT_TRUE(WaitUntil([] { return IsShown("BasketballSport/timeText"); }));
+  const Vec3 sign = RequireActive("BasketballSport/timeText").Position();
+  std::vector<float> widths;
+  for (const float distance : {Rig().minDistance, Rig().defaultDistance, Rig().maxDistance}) {
+    Rig().FocusCameraOnTarget(sign, distance);
+    Settle();
+    Step();
+    widths.push_back(SignWidthOnScreen(Rig().Camera()));
+  }
+  EXPECT_GT(widths[1], 60);
+  EXPECT_NEAR(widths[0] / widths[1], 1, 0.03);
+  EXPECT_NEAR(widths[2] / widths[1], 1, 0.03);
+
+  const auto is_drawn = [] {
+    return RequireActive("BasketballSport/timeText").GetAllInChildren<WorldCanvasRenderer>()[0]->IsEnabled();
+  };
+  EXPECT_TRUE(is_drawn());
+  Game().Drag(OnScreen(sign), Screen::Size() * Vec2{0.5f, 0.12f});
+  Settle();
+  Step();
+  EXPECT_FALSE(is_drawn());
+  Game().Drag(OnScreen(sign), Screen::Size() * Vec2{0.5f, 0.5f});
+  Settle();
+  Step();
+  EXPECT_TRUE(is_drawn());
 }
 
 TEST_F(VenueView, OnlyAQuickPressThatStaysPutIsATap) {

@@ -73,12 +73,10 @@ TEST_F(Offline, AnAbsencePaysOnceFromFiveMinutesUpToTheLimit) {
   }
 }
 
-// The absence counts from the last auto-save, which here is the moment of leaving.
 TEST_F(Offline, MinimisingPaysLikeQuittingAndOnlyOnce) {
   Start();
   for (const auto& [away, paid] : {std::pair{299.0, 0.0}, {301, 301}, {-kHour, 0}, {12 * kHour, 2 * kHour}}) {
     SCOPED_TRACE(away);
-    Wallet().lastGameTime = TimeUtility::Current();
     Away(away);
     if (paid > 0) {
       EXPECT_NEAR(Collect(), paid, 2);
@@ -86,6 +84,21 @@ TEST_F(Offline, MinimisingPaysLikeQuittingAndOnlyOnce) {
     Wait(3);
     EXPECT_FALSE(IsShown("OfflinePanel"));
   }
+}
+
+// Not from the last auto-save, which may be up to two minutes earlier.
+TEST_F(Offline, TheAbsenceCountsFromTheMomentOfLeaving) {
+  Start();
+  Wait(80);  // a minute after the first auto-save
+  Restart(400);
+  ASSERT_TRUE(WaitForForm("OfflinePanel"));
+  EXPECT_EQ(TextOf("OfflinePanel/m_LastTimeText"), "6m 40s");
+  EXPECT_NEAR(Collect(), 400, 2);
+
+  Wait(80);
+  Away(400);
+  ASSERT_TRUE(WaitForForm("OfflinePanel"));
+  EXPECT_EQ(TextOf("OfflinePanel/m_LastTimeText"), "6m 40s");
 }
 
 TEST_F(Offline, AnAbsenceWhileTheFormIsOpenIsAddedToIt) {

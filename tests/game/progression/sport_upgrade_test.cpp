@@ -1,11 +1,14 @@
 #include "engine/drawing/camera.h"
+#include "engine/ui/canvas.h"
 #include "framework/data_nodes/data_node_component.h"
 #include "game/foundation/settings/goal_settings.h"
 #include "game/foundation/settings/reward_settings.h"
 #include "game/foundation/settings/second_common_setting.h"
+#include "game/foundation/settings/venue_settings.h"
 #include "game/foundation/tables/data_table_mgr_component.h"
 #include "game/foundation/tables/goal_rows.h"
 #include "game/goals/maintasks/main_task_mgr.h"
+#include "game/progression/marketing/marketing_mgr_component.h"
 #include "game/progression/progression_test.h"
 #include "game/progression/upgrade/sport_upgrades.h"
 #include "game/sports/building/base_sport.h"
@@ -111,6 +114,8 @@ TEST_F(SportUpgrade, HoldingBuysLevelsUntilANewStageIsShownOffAndTheFormStaysMea
 
   ASSERT_TRUE(WaitUntil([] { return !Rig().IsMove(); }));
   ASSERT_FALSE(CanPress("m_UpgradeBtn"));
+  EXPECT_FALSE(InheritedBy(*FindActive("m_UpgradeBtn")).isGrey) << "it would say that the level is too dear";
+  EXPECT_TRUE(IsShown("m_UpgradeBtn/m_Price"));
   Game().Tap("m_CloseBtn");
   Back();
   EXPECT_TRUE(IsFormOpen(kSingleForm));
@@ -141,12 +146,35 @@ TEST_F(SportUpgrade, APlaceWaitsForItsLevelAndThenStandsInTheVenue) {
   EXPECT_EQ(Sports().GetSport(SportEnum::Arrow)->OpendSportPoints().size(), 3u);
 }
 
+TEST_F(SportUpgrade, APlacesPanelSaysSoInWordsWhileGuestsAreTheLimit) {
+  Stored().Arrow.m_SportNum = 9;
+  Stored().Marketing.m_Lv = 1;
+  StartAtArchery(100);
+  const GuestFlow guests = archery.Guests();
+  ASSERT_TRUE(guests.AreGuestsTheLimit());
+  EXPECT_EQ(TextOf("m_GuestsLimitText"),
+            fmt::format("Guests are the limit: {}/min arrive, these places could serve {}/min. Reputation in "
+                        "the Office brings more.",
+                        ToUString(guests.arriving), ToUString(guests.servable)));
+  ExpectNoScreenProblems();
+
+  Saved().Marketing.m_Lv = GameEntry::MarketingMgr().GetMaxLv();
+  Wait(0.6);
+  ASSERT_FALSE(archery.Guests().AreGuestsTheLimit());
+  EXPECT_FALSE(IsShown("m_GuestsLimitText"));
+}
+
 TEST_F(SportUpgrade, TheButtonsFollowTheWalletAndLeavingPoorTellsTheTutorial) {
   StartAtArchery(90);
   Gold() = 0;
   Wait(0.6);
   EXPECT_FALSE(CanPress("m_UpgradeBtn"));
   EXPECT_EQ(TextOf("m_UpgradeBtn/m_Text"), ToUString(Sports().GetUpgradePrice(SportEnum::Arrow)));
+  Gold() = Sports().GetUpgradePrice(SportEnum::Arrow);
+  Wait(0.6);
+  EXPECT_TRUE(CanPress("m_UpgradeBtn"));
+  Gold() = 0;
+  Wait(0.6);
   Tap("m_CloseBtn");
   EXPECT_TRUE(Saved().Guide.IsADDouble);
 }

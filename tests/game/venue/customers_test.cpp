@@ -3,6 +3,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/box_collider.h"
 #include "engine/time/time.h"
+#include "engine/ui/canvas.h"
 #include "game/foundation/settings/goal_settings.h"
 #include "game/foundation/settings/sport_settings.h"
 #include "game/presentation/entities/entity_extension.h"
@@ -84,6 +85,8 @@ TEST_F(Visitors, TheTutorialsCustomerStandsStillAndHoldsItsWordsWhilePaused) {
   guide->ResumeGuideCustomer();
   Wait(0.5);
   EXPECT_TRUE(IsShown("PopWordEffect"));
+  EXPECT_TRUE(FindActive("PopWordEffect")->GetInChildren<Canvas>()->IsOverScene())
+      << "the amounts that float over the gate are drawn under the words";
   EXPECT_NEAR(HorizontalDistance(guide->Position(), held_at), 3, 0.2);
 }
 

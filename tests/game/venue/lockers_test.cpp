@@ -120,6 +120,27 @@ TEST_F(Lockers, ThePlayerEnlargesTheRoomByTapsWhileItIsInUse) {
   EXPECT_EQ(GameEntry::SettingMgr().Locker.m_Lv, lv + 1);
 }
 
+// A level a tap, as fast as a player clicks; buying does not hold the next tap up. The button buys one level
+// a press, held or not.
+TEST_F(Lockers, EveryQuickTapBuysALevelWhileTheGoldLasts) {
+  Stored().Locker.m_Lv = 4;
+  StartQuiet();
+  Visit("LockerRoom1", "LockerPanel");
+  constexpr int kTaps = 12;
+  double price = 0;
+  for (int lv = 4; lv < 4 + kTaps; ++lv) price += Table<DRLockerData>().GetDataRow(lv)->UpgradePrice;
+  Gold() = price;
+  for (int tap = 0; tap < kTaps; ++tap) {
+    Tap("LockerPanel/m_UpgradeBtn");
+    Wait(0.12);
+  }
+  EXPECT_EQ(GameEntry::SettingMgr().Locker.m_Lv, 4 + kTaps);
+  EXPECT_LT(Gold(), 1);
+  Gold() = 1e30;
+  Hold("LockerPanel/m_UpgradeBtn", 1);
+  EXPECT_EQ(GameEntry::SettingMgr().Locker.m_Lv, 4 + kTaps + 1);
+}
+
 // What a rebirth does to the road, here with the same pooled lockers coming back.
 TEST_F(Lockers, NothingBegunBeforeAResetActsAfterItAndTheLockersWorkAgain) {
   Stored().Locker.m_Lv = 4;

@@ -1,5 +1,7 @@
 #include "game/venue/vending/vending.h"
 
+#include <limits>
+
 #include "game/foundation/registry/game_entry.h"
 #include "game/foundation/settings/common_setting.h"
 #include "game/foundation/settings/second_common_setting.h"
@@ -68,6 +70,21 @@ TEST_F(VendingMachines, EachFillingPaysItsMinutesOfProfitByItself) {
   const double minutes = filling / GameEntry::SportsMgr().GetSportMinuteProfit(SportEnum::Arrow);
   EXPECT_GE(minutes, content.Vendingnum[0]);
   EXPECT_LE(minutes, content.Vendingnum[1]);
+}
+
+// A damaged save can hold the largest count; collecting goes on without counting past it.
+TEST_F(VendingMachines, CollectingAtTheLargestCountKeepsIt) {
+  Stored().Arrow.m_Lv = 60;
+  Stored().Common.collectVending = std::numeric_limits<int>::max() - 1;
+  Start();
+  int fillings = 0;
+  GameEntry::Event().Subscribe<GoldUpdateEventArgs>(Vending::OpenedVendings().at(0).Get(),
+                                                    [&](const auto& change) {
+                                                      if (change.m_Position) ++fillings;
+                                                    });
+  const DRContent& content = GameEntry::DataTableMgr().DrContent();
+  ASSERT_TRUE(WaitUntil([&] { return fillings == 2; }, 2 * content.Vendingtime[1]));
+  EXPECT_EQ(GameEntry::SettingMgr().Common.collectVending, std::numeric_limits<int>::max());
 }
 
 TEST_F(VendingMachines, ItsCardRaisesEveryFilling) {

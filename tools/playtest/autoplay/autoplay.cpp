@@ -90,8 +90,8 @@ class Player {
  public:
   explicit Player(Driver& driver) : driver_(driver), hands_(driver) {}
 
-  AutoplayReport Play(double seconds) {
-    for (end_ = Time::Now() + seconds; Time::Now() < end_;) {
+  AutoplayReport Play(double seconds, std::string_view until) {
+    for (end_ = Time::Now() + seconds; Time::Now() < end_ && std::ranges::count(milestones_, until) == 0;) {
       if (FollowTheHand(driver_)) {
         aim_.reset();
       } else if (EventSystem::IsInputOn() && !GameEntry::UI().IsAnyUIFormLoading()) {
@@ -190,9 +190,9 @@ class Player {
 
 }  // namespace
 
-AutoplayReport RunAutoplay(Driver& driver, double seconds) {
+AutoplayReport RunAutoplay(Driver& driver, double seconds, std::string_view until) {
   if (!IsPlaying()) throw PlaytestError("play has not begun");
-  return Player(driver).Play(seconds);
+  return Player(driver).Play(seconds, until);
 }
 
 }  // namespace fh

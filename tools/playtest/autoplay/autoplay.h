@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -39,7 +40,8 @@ struct AutoplayReport {
   static constexpr double kStretchSeconds = 3 * 60 * 60;
 };
 
-// Throws a PlaytestError when for minutes it cannot do what it means to.
-AutoplayReport RunAutoplay(Driver& driver, double seconds);
+// Throws a PlaytestError when for minutes it cannot do what it means to. Given a milestone, it stops as soon
+// as that is reached.
+AutoplayReport RunAutoplay(Driver& driver, double seconds, std::string_view until = {});
 
 }  // namespace fh

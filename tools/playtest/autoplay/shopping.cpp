@@ -21,6 +21,7 @@
 #include "game/venue/gates/gate_mgr_component.h"
 #include "game/venue/lockers/locker_mgr_component.h"
 #include "playtest/autoplay/venue_flow.h"
+#include "playtest/playtest_error.h"
 
 namespace fh {
 namespace {
@@ -42,9 +43,23 @@ struct Option {
 
 SettingMgrComponent& Saved() { return GameEntry::SettingMgr(); }
 
+// Tables that lack a row which play has come to leave autoplay nothing to reckon with.
+template <class Row>
+const Row& RowOf(const DataTable<Row>& table, int id) {
+  const Row* row = table.GetDataRow(id);
+  if (row == nullptr) throw PlaytestError("table {} has no row {}", table.Name(), id);
+  return *row;
+}
+
+template <class Row>
+const Row& Present(const Row* row, std::string_view what, SportEnum sport) {
+  if (row == nullptr) throw PlaytestError("there is no {} row for {}", what, SportName(sport));
+  return *row;
+}
+
 template <class Row>
 const Row& SportRow(SportEnum sport, const char* table, int id) {
-  return *GameEntry::DataTable().GetDataTable<Row>(std::string(SportName(sport)) + table).GetDataRow(id);
+  return RowOf(GameEntry::DataTable().GetDataTable<Row>(std::string(SportName(sport)) + table), id);
 }
 
 double GameSeconds(SportEnum sport, int time_lv) {
@@ -89,7 +104,7 @@ class Market {
     const SportEnum sport = upgrades.Sport();
     const int lv = upgrades.Setting().m_Lv;
     if (lv >= upgrades.LevelLimit()) return;
-    const DRSportStage& stage = *GameEntry::DataTableMgr().GetDRSportStage(sport);
+    const DRSportStage& stage = Present(GameEntry::DataTableMgr().GetDRSportStage(sport), "stage", sport);
     const auto row = [&](int level) -> const DRSportBase& {
       return SportRow<DRSportBase>(sport, "Base", level);
     };
@@ -116,9 +131,7 @@ class Market {
 
   void OfferGates() {
     const GateMgrComponent& gates = GameEntry::GateMgr();
-    const auto rate_at = [](int lv) {
-      return VenueFlow::GateRate(Table<DRGateData>().GetDataRow(lv)->MinVolume);
-    };
+    const auto rate_at = [](int lv) { return VenueFlow::GateRate(RowOf(Table<DRGateData>(), lv).MinVolume); };
     for (int gate = 1; gate <= gates.GetOpenedNum(); ++gate) {
       const int lv = gates.GetLv(gate);
       Offer({.kind = Gates, .price = gates.GetUpgradePrice(gate), .gate = gate},
@@ -131,11 +144,10 @@ class Market {
   }
 
   void OfferLockersAndMarketing() {
-    Offer({Lockers, GameEntry::LockerMgr().GetUpgradePrice()}, [](VenueFlow& flow) {
-      flow.lockers = Table<DRLockerData>().GetDataRow(Saved().Locker.m_Lv + 1)->Num;
-    });
+    Offer({Lockers, GameEntry::LockerMgr().GetUpgradePrice()},
+          [](VenueFlow& flow) { flow.lockers = RowOf(Table<DRLockerData>(), Saved().Locker.m_Lv + 1).Num; });
     Offer({Marketing, GameEntry::MarketingMgr().GetUpgradePrice()}, [](VenueFlow& flow) {
-      const auto effect_at = [](int lv) { return Table<DRMarketingData>().GetDataRow(lv)->Effect; };
+      const auto effect_at = [](int lv) { return RowOf(Table<DRMarketingData>(), lv).Effect; };
       flow.arrivals *= effect_at(Saved().Marketing.m_Lv + 1) / effect_at(Saved().Marketing.m_Lv);
     });
   }
@@ -200,7 +212,7 @@ std::optional<Purchase> ChooseCoach() {
       if (diamonds > 0)
         options.push_back({{kind, diamonds, sport}, diamonds / (share_gained * upgrades.MinuteProfit())});
     };
-    const DRSportCoach& coach = *GameEntry::DataTableMgr().GetSportProfitCoach(sport);
+    const DRSportCoach& coach = Present(GameEntry::DataTableMgr().GetSportProfitCoach(sport), "coach", sport);
     offer(ProfitCoach, upgrades.ProfitCoach().price,
           (coach.NextEffect - coach.Effect) / (100.0 + coach.Effect));
     offer(TimeCoach, upgrades.TimeCoach().price, 1);

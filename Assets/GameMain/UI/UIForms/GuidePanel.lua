@@ -60,7 +60,7 @@ local TALK = { default = "guideTalkShow", states = {
 
 local tip = ui.node { bind = "mTipObj", anchor = "bottom", width = 710, height = 250, active = false,
   ui.node { bind = "animator", anchor = "fill", alpha = 1, motion = TALK,
-    ui.stack { anchor = "bottom-fill", height = 196, look = looks.bubble, padding = { 206, 26, 26, 24 },
+    ui.stack { anchor = "bottom-fill", height = 196, look = looks.bubble, padding = { 206, 26, 70, 24 },
       align = "stretch", justify = "stretch",
       ui.paragraph { bind = "mTipText", size = 30, align = "start" },
     },
@@ -69,9 +69,10 @@ local tip = ui.node { bind = "mTipObj", anchor = "bottom", width = 710, height =
       ui.icon { sprite = { model = coach, angles = { 8, 165, 0 } }, size = 800, anchor = "top", offset = { -6, 212 } },
     },
     ui.tag { key = "GuideName", tone = "teal", anchor = "bottom-left", offset = { 206, 176 } },
-    -- On the bubble's top edge, leaning out over the venue: below the bubble are the main screen's words.
-    ui.node { bind = "tapHand", anchor = "bottom-right", size = 0, offset = { -64, 182 },
-      hand("Hand", "👇", 1, 76, 30) },
+    -- Tapping the bubble itself, in its corner beside the words: a hand over the venue would seem to point
+    -- at something there.
+    ui.node { bind = "tapHand", anchor = "bottom-right", size = 0, offset = { -36, 22 },
+      hand("Hand", "👇", 1, 60, 20) },
   },
 }
 

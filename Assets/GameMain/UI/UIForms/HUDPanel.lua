@@ -57,7 +57,7 @@ local offers = edge_column("right", {
   edge { bind = "m_Marrowfield", on = "OnClickMarrowfield", icon = "🎮", key = "HudMoreGames", active = false },
 })
 
-local EVENT_SIZE, EVENT_CAPTION = 96, { size = 20, max_width = 108 }
+local EVENT_SIZE, EVENT_CAPTION = 96, { size = 20, max_width = hud.EVENT_CAPTION_WIDTH }
 
 -- What the timed match's button shows in one of its states.
 local function match_part(name, icon, caption)
@@ -75,7 +75,7 @@ local timed_match = ui.stack(ui.pressable { bind = "m_MatchBtn", on = "OnClick",
   match_part("rewardPart", "gold_pile", { key = "Claim" }),
 })
 
-local events = ui.row { name = "Events", justify = "center", gap = 14, padding = { 0, 0, 0, 14 },
+local events = ui.row { name = "Events", justify = "center", gap = 26, padding = { 0, 0, 0, 14 },
   hud.event_button { bind = "m_SportMatchBtn", on = "OnClickSportMatchBtn", icon = "🏆", tone = "blue",
     label = node.options({ bind = "matchTime" }, EVENT_CAPTION), components = { { "SportMatchHUDButton" } },
     dot "noticeImage",
@@ -142,7 +142,7 @@ end
 local dock = ui.row { name = "Dock", gap = 6, align = "end", padding = { 12, 0, 12, 12 },
   ui.node { anchor = "bottom-fill", height = 132, offset = { 0, -32 }, blocks = true,
     look = looks.frame("navy", { 36, 0 }) },
-  dock_button { on = "OnClickTask", icon = "🏅", key = "HudTasks" },
+  dock_button { on = "OnClickTask", icon = "🏅", key = "HudTasks", dot "m_TaskNotification" },
   dock_button { on = "OnClickShuju", icon = "📊", key = "HudStatistics" },
   dock_button { on = "OnClickGaizhao", icon = "🌟", key = "HudRebirth", highlight "m_RebornShinning" },
   dock_button { on = "OnClickYingxiao", icon = "🏟", key = "HudOffice", tone = "orange", height = 130, grow = 1.3,
@@ -156,7 +156,11 @@ local dock = ui.row { name = "Dock", gap = 6, align = "end", padding = { 12, 0, 
   dock_button { on = "OnClickShopBtn", icon = "🏪", key = "HudShop", dot "m_BoxRedPoint" },
 }
 
-local tip_banner = ui.row { bind = "m_TipCanvasGroup", anchor = "top", offset = { 0, -theme.top_bar - 16 },
+-- Beside the left column, where the button that it explains slides in, and below the middle of the screen:
+-- clear of the coach's bubble, which keeps to the top or the foot of the screen, and of the coins that fly
+-- up to the top bar.
+local tip_banner = ui.row { bind = "m_TipCanvasGroup", anchor = "left", pivot = { 0, 0.5 },
+  offset = { MARGIN + 120, -120 },
   width = 490, padding = { 22, 16 }, look = looks.glass, alpha = 1, active = false,
   components = { { "HUDTipBanner" } },
   ui.icon { "💡", size = 48 },

@@ -7,7 +7,9 @@ return ui.sheet { logic = "LockerForm", title = "LockerTitle", icon = "👕", cl
     ui.column { grow = 1, gap = 12,
       ui.row { ui.heading "Level",
         ui.bar { bind = "m_LvSlider", grow = 1, height = 42, label = { bind = "m_LvText" } } },
-      ui.row { justify = "between", ui.body "LockerInUse", ui.number { bind = "m_EmptyNumText" } },
+      -- The count follows its label, clear of the corner of the card over the upgrade button, where the
+      -- tutorial's hand comes down.
+      ui.row { gap = 16, ui.body "LockerInUse", ui.number { bind = "m_EmptyNumText" } },
     },
   },
   ui.row {

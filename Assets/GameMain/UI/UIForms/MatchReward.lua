@@ -11,7 +11,7 @@ end
 return ui.dialog { logic = "MatchRewardForm", title = "MatchOver", tone = "pink", gap = 14,
   ui.stack { teams.shower(), ui.each({ "🥇", "🥈", "🥉", "🎖" }, medal) },
   ui.ribbon { label = { bind = "rankText" } },
-  ui.row { justify = "center", gap = 10, padding = { 0, 10, 0, 0 },
+  ui.row { bind = "lastRankRow", justify = "center", gap = 10, padding = { 0, 10, 0, 0 },
     ui.small "MatchLastRank",
     ui.small { bind = "lastRankText", color = "ink" },
   },

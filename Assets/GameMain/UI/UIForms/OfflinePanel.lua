@@ -29,7 +29,7 @@ return ui.dialog { logic = "OfflineProfitForm", title = "OfflineTitle", gap = 16
       ui.stack { bind = "m_AdBtns", align = "stretch", justify = "stretch",
         ads.button { bind = "m_VideoBtn", key = "OfflineDouble", on = "OnClickVideoButton" },
       },
-      ui.free_button { bind = "m_VideoBtn2", key = "OfflineDouble", on = "OnClickVideoButton", active = false },
+      ui.free_button { bind = "m_VideoBtn2", key = "OfflineDoubleFree", on = "OnClickVideoButton", active = false },
     },
   },
   ui.button { bind = "m_GetBtn", on = "OnClickGetButton", key = "OfflineCollect", min_width = 300, self = "center" },

@@ -66,7 +66,9 @@ local function day_tab(day)
     components = { { "SevenActivityDayTab" } },
     ui.node { bind = "selectedLook", anchor = "fill", look = looks.button("orange", 20) },
     ui.caption { key = "SevenDaysDay" .. day, size = 24 },
-    ui.icon { "🔒", bind = "futureLook", size = 28, anchor = "top-right", offset = { 5, 9 } },
+    -- On a disc of its own, so that the greyed tab does not swallow its body.
+    ui.stack { bind = "futureLook", size = 38, look = looks.disc "white", anchor = "top-right", offset = { 4, 6 },
+      ui.icon { "🔒", size = 26 } },
     ui.badge { bind = "notice", offset = { 6, -4 }, min_width = 28, min_height = 28 },
   })
 end

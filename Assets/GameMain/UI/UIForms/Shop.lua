@@ -1,4 +1,4 @@
--- The shop: card boxes, gold and diamonds.
+-- The shop: card boxes, and gold for diamonds. Nothing here sells diamonds: they are earned in play.
 
 local ads = require "Kit.ads"
 local celebrations = require "Kit.celebrations"
@@ -11,12 +11,6 @@ local GOLD = {
   { minutes = 240, diamonds = 200, icon = "gold_pile" },
   { minutes = 1440, diamonds = 900, icon = "💰" },
 }
-local DIAMONDS = {
-  { diamonds = 10, icon = "diamond" },
-  { diamonds = 30, icon = "diamond_pile" },
-  { diamonds = 60, icon = ui.sprites.badged("🎁", "diamond") },
-}
-
 local function section(key, tone)
   return ui.ribbon { key = key, tone = tone, min_width = 380, label = { size = 34 } }
 end
@@ -70,15 +64,6 @@ local function gold_item(item)
   }
 end
 
-local function diamond_pack(pack)
-  return shelf_item { name = "Diamonds" .. pack.diamonds, tone = "pink",
-    components = { { "ShopDiamondItem", diamond = pack.diamonds } },
-    goods(pack.icon, 104),
-    ui.amount { bind = "diamondText", icon = "diamond", style = "light", size = 30, outline = "pink" },
-    ui.free_button { bind = "button", on = "OnClick", min_width = 0 },
-  }
-end
-
 return ui.page { logic = "ShopForm", title = "ShopTitle", icon = "🏪", on_close = "OnClickClose",
   padding = { 8, 14 }, over = { (require "Kit.card_reveal") },
   ui.scroll { bind = "_scrollRect", grow = 1, gap = 18, content = { padding = { 14, 6, 14, 16 } },
@@ -86,7 +71,5 @@ return ui.page { logic = "ShopForm", title = "ShopTitle", icon = "🏪", on_clos
     ui.row { align = "stretch", wood_box, gold_box },
     section("ShopGold", "orange"),
     ui.row { align = "stretch", gap = 12, ui.each(GOLD, gold_item) },
-    section("Diamonds", "blue"),
-    ui.row { align = "stretch", gap = 12, ui.each(DIAMONDS, diamond_pack) },
   },
 }

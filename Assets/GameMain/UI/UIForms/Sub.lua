@@ -15,7 +15,6 @@ return frame.dialog { title = "OfferClubTitle", tone = "navy", on_close = "BtnCl
     ui.small { key = "OfferClubExtras", wrap = true, color = "ink" },
   },
   ui.row(ui.pressable { bind = "btnBuy", on = "BtnBuy", look = ui.looks.button "white", min_width = 400,
-    class = { "UButton", greyWhenDisabled = false },
     padding = { 26, 8, 26, 16 }, justify = "center", self = "center",
     ui.icon { "diamond", size = 64 },
     ui.column { gap = 0,

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/host/links.h"
 #include "engine/templates/templates.h"
 #include "engine/time/time.h"
 #include "framework/data_nodes/data_node_component.h"
@@ -42,6 +43,8 @@
 
 namespace fh {
 namespace {
+
+constexpr std::string_view kStoreLink = "store";
 
 constexpr float kTickSeconds = 1;
 constexpr double kRatingWaitSeconds = 300;
@@ -144,14 +147,18 @@ void ProcedureGame::OnUpdate(float elapseSeconds, float) {
 void ProcedureGame::Tick() {
   GameEntry::SportTeamMatchMgr().RefreshSchedule();
   AskForRatingWhenDue();
-  if (GameEntry::SettingMgr().SevenActivity.IsOpen) GameEntry::SettingMgr().SevenActivity.CountLogin();
+  // Days count from the first day of play, so one who unlocks the activity late can still finish its logins.
+  GameEntry::SettingMgr().SevenActivity.CountLogin();
   if (std::exchange(GameEntry::CustomerMgr().NeedShowSantaClaus, false))
     GameEntry::CustomerMgr().SantaClausBorn();
 }
 
+// Without a store page the prompt could only be dismissed, so it waits, unraised, for an edition that has
+// one.
 void ProcedureGame::AskForRatingWhenDue() {
   SettingMgrComponent& settings = GameEntry::SettingMgr();
   if (settings.Common.IsSHowFiveStar || !settings.SportGroup.IsOpened(SportEnum::Baseball)) return;
+  if (!Links::Has(kStoreLink)) return;
   if (!fiveStarTime) fiveStarTime = Time::Now();
   if (Time::Now() - *fiveStarTime <= kRatingWaitSeconds) return;
   settings.Common.IsSHowFiveStar = true;

@@ -34,6 +34,9 @@ void GuideSetting::ChooseNone() {
   GuideStepIndex = 0;
 }
 
-void MatchSetting::Describe(Fields& fields) { FIELD(LastRank); }
+void MatchSetting::Describe(Fields& fields) {
+  FIELD(LastRank);
+  FIELD(HasFinished);
+}
 
 }  // namespace fh

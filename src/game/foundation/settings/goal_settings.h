@@ -44,6 +44,7 @@ struct MatchSetting : SettingObject<MatchSetting> {
   static constexpr char settingName[] = "Setting.MatchSetting";
 
   int LastRank = 4;
+  bool HasFinished = false;  // a match has been paid, so LastRank is a rank the player reached
 
   void Describe(Fields& fields) override;
   bool IsValid() const override { return LastRank >= 1; }

@@ -1,6 +1,9 @@
 #include "game/foundation/settings/setting_mgr_component.h"
 
+#include <limits>
+
 #include "engine/core/log.h"
+#include "engine/host/application.h"
 #include "engine/objects/world.h"
 #include "engine/preferences/preferences.h"
 #include "framework/data_nodes/data_node_component.h"
@@ -12,6 +15,7 @@
 #include "game/foundation/settings/player_data.h"
 #include "game/foundation/settings/restart_dialog.h"
 #include "game/foundation/settings/reward_settings.h"
+#include "game/foundation/settings/save_notice.h"
 #include "game/foundation/settings/saved_levels.h"
 #include "game/foundation/settings/second_common_setting.h"
 #include "game/foundation/utilities/time_utility.h"
@@ -44,17 +48,29 @@ void SettingMgrComponent::Load() {
   std::string_view reading = kFirstLoadKey;
   try {
     IsFirst = store.GetBool(kFirstLoadKey, true);
+    if (IsFirst && HoldsAnyObject()) {
+      throw ValueError(Preferences::Has(kFirstLoadKey) ? "it marks a first run, beside a saved game"
+                                                       : "it is missing, beside a saved game");
+    }
     store.SetBool(kFirstLoadKey, false);
     for (const auto& [key, object] : Entries()) {
       reading = key;
       object->InitDefaultSetting();
-      if (!IsFirst && !IsBlankThatStartsAnew(key)) store.GetObject(key, *object);
+      // A saved game holds every object, so one that is not there was lost, not yet to come.
+      if (!IsFirst && !IsBlankThatStartsAnew(key) && !store.GetObject(key, *object)) {
+        throw ValueError(Preferences::Has(key) ? "it is null" : "it is missing");
+      }
       if (!object->IsValid()) throw ValueError("it holds a value that the game cannot run on");
     }
   } catch (const std::exception& error) {
     FailLoad(reading, error.what());
   }
   _isLoaded = true;
+}
+
+// A first run finds none: what is left of a game that has lost its flag must not be started over.
+bool SettingMgrComponent::HoldsAnyObject() const {
+  return std::ranges::any_of(Entries(), [](const Entry& entry) { return Preferences::Has(entry.key); });
 }
 
 void SettingMgrComponent::CheckAgainstTables() {
@@ -67,6 +83,7 @@ void SettingMgrComponent::CheckAgainstTables() {
 
 void SettingMgrComponent::FailLoad(std::string_view key, std::string_view reason) {
   has_load_error_ = true;
+  damaged_key_ = key;
   _canSave = false;
   const std::string text = fmt::format("'{}' in {}: {}", key, Preferences::Location(), reason);
   Log::Error("Data load error：{}", text);
@@ -74,7 +91,8 @@ void SettingMgrComponent::FailLoad(std::string_view key, std::string_view reason
 }
 
 void SettingMgrComponent::UpdateOnlineDay() {
-  if (TimeUtility::GetCurrentDays() > TimeUtility::GetDays(Common.lastGameTime)) ++Common.OnlineDay;
+  const bool is_new_day = TimeUtility::GetCurrentDays() > TimeUtility::GetDays(Common.lastGameTime);
+  if (is_new_day && Common.OnlineDay < std::numeric_limits<int>::max()) ++Common.OnlineDay;
 }
 
 void SettingMgrComponent::Save(bool forceSave) {
@@ -92,7 +110,24 @@ void SettingMgrComponent::Save(bool forceSave) {
   } catch (const std::exception& error) {
     Log::Error("Data save error：{}", error.what());
     AdsMgr::Instance()->TAEventPropertie("data_save", {{"error", error.what()}});
+    TellOfFailure(error);
+    return;
   }
+  if (std::exchange(save_failure_, {}).empty() || is_quitting_) return;
+  TellSavedAgain();
+}
+
+// The player hears of a failure once, and again only when its reason changes; the next save point tries
+// again either way. At the end there is no more play to tell it in.
+void SettingMgrComponent::TellOfFailure(const std::exception& error) {
+  if (is_quitting_) {
+    Application::SetEndFailure(EndWithoutSave(error));
+    return;
+  }
+  std::string reason = SaveFailureReason(error);
+  if (reason == save_failure_) return;
+  save_failure_ = std::move(reason);
+  TellSaveFailed(save_failure_);
 }
 
 // Before loading, the objects are there but stand for nothing.
@@ -122,7 +157,12 @@ void SettingMgrComponent::AutoSave() {
   RepeatTimer(kSaveTimer, kFirstSaveSeconds, SaveSeconds, [this] { IntervalSave(); });
 }
 
-void SettingMgrComponent::IntervalSave() {
+void SettingMgrComponent::IntervalSave() { SaveWithPlayTime(); }
+
+// The time away counts from the last of these saves, so leaving writes one too: otherwise the next start
+// would pay for up to an auto-save's interval of play as time away. An offer still waiting keeps its own
+// start.
+void SettingMgrComponent::SaveWithPlayTime() {
   if (!GameEntry::OfflineMgr().IsProfitWaiting()) Common.lastGameTime = TimeUtility::Current();
   Save();
 }
@@ -135,7 +175,7 @@ Value SettingMgrComponent::Snapshot() const {
 
 void SettingMgrComponent::OnAppFocus(bool has_focus) {
   if (!has_focus) {
-    Save();
+    SaveWithPlayTime();
     _time = TimeUtility::Current();
   } else if (_time > 0 && TimeUtility::Current() - _time > OfflineMgrComponent::kShortestAbsenceSeconds) {
     GameEntry::PopFormMgr().ShowOfflineForm();
@@ -143,7 +183,8 @@ void SettingMgrComponent::OnAppFocus(bool has_focus) {
 }
 
 void SettingMgrComponent::OnAppQuit() {
-  Save();
+  is_quitting_ = true;
+  SaveWithPlayTime();
   Log::Info("保存数据");
 }
 

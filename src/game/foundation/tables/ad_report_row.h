@@ -14,9 +14,7 @@ struct DRAdReportConfig : DataRowBase {
   std::string AndroidEvt;
   std::string AndroidToken;
 
-  void ParseDataRow(std::string_view line) {
-    CellReader(line).Read(Id, EventName, IosEvt, IosToken, AndroidEvt, AndroidToken);
-  }
+  TABLE_COLUMNS(EventName, IosEvt, IosToken, AndroidEvt, AndroidToken);
 };
 
 }  // namespace fh

@@ -11,7 +11,7 @@ struct DREntity : DataRowBase {
   std::string AssetName;
   std::string GroupName;
 
-  void ParseDataRow(std::string_view line) { CellReader(line).Read(Id, AssetName, GroupName); }
+  TABLE_COLUMNS(AssetName, GroupName);
 };
 
 // Id: a UIFormId.
@@ -22,9 +22,7 @@ struct DRUIForm : DataRowBase {
   bool PauseCoveredUIForm = false;
   bool UseBackKey = false;
 
-  void ParseDataRow(std::string_view line) {
-    CellReader(line).Read(Id, AssetName, UIGroupName, AllowMultiInstance, PauseCoveredUIForm, UseBackKey);
-  }
+  TABLE_COLUMNS(AssetName, UIGroupName, AllowMultiInstance, PauseCoveredUIForm, UseBackKey);
 };
 
 // Id: a SoundId.
@@ -37,9 +35,7 @@ struct DRSound : DataRowBase {
   float MaxDistance = 0;  // unused
   std::string GroupName;
 
-  void ParseDataRow(std::string_view line) {
-    CellReader(line).Read(Id, AssetName, Priority, Loop, Volume, SpatialBlend, MaxDistance, GroupName);
-  }
+  TABLE_COLUMNS(AssetName, Priority, Loop, Volume, SpatialBlend, MaxDistance, GroupName);
 };
 
 }  // namespace fh

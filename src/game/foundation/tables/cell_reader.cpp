@@ -64,7 +64,34 @@ bool Parse(std::string_view text, std::vector<Item>& items) {
                              [&](std::string_view piece) { return Parse(piece, items.emplace_back()); });
 }
 
+// A header cell where there is none, or a column that the row does not read, is empty.
+std::string_view CellAt(const std::vector<std::string_view>& cells, size_t index) {
+  return index < cells.size() ? cells[index] : std::string_view();
+}
+
 }  // namespace
+
+void CheckColumnNames(std::string_view header, std::string_view columns) {
+  if (header.empty()) throw std::runtime_error("a row comes before the header line that names the columns");
+  std::vector<std::string_view> expected = {"#", "Id", "Comment"};
+  for (const std::string_view column : Split(columns, ',')) expected.push_back(Trim(column, ' '));
+  std::vector<std::string_view> named = Split(header, '\t');
+  for (std::string_view& cell : named) cell = Trim(cell, '"');
+  for (size_t cell = 0; cell < std::max(named.size(), expected.size()); ++cell) {
+    const std::string_view found = CellAt(named, cell);
+    const std::string_view wanted = CellAt(expected, cell);
+    if (found == wanted) continue;
+    if (wanted.empty()) {
+      throw std::runtime_error(fmt::format(
+          "the header names \"{}\" in cell {}, a column that the row does not read", found, cell));
+    }
+    if (cell >= named.size()) {
+      throw std::runtime_error(fmt::format("the header lacks the column \"{}\" in cell {}", wanted, cell));
+    }
+    throw std::runtime_error(fmt::format(
+        "the header names \"{}\" in cell {}, where the column \"{}\" is read", found, cell, wanted));
+  }
+}
 
 CellReader::CellReader(std::string_view line) : cells_(Split(line, '\t')) {
   for (std::string_view& cell : cells_) cell = Trim(cell, '"');

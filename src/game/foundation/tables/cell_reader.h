@@ -9,7 +9,18 @@
 
 #include "engine/math/math.h"
 
+// Declares a row class's columns once, in the order of the file, for both reading a row and checking the
+// table's header line against them: `TABLE_COLUMNS(AssetName, GroupName);` in the class.
+#define TABLE_COLUMNS(...)                                                                     \
+  void ParseDataRow(std::string_view line) { CellReader(line).Read(Id, __VA_ARGS__); }         \
+  static void CheckHeader(std::string_view header) { CheckColumnNames(header, kColumnNames); } \
+  static constexpr std::string_view kColumnNames = #__VA_ARGS__
+
 namespace fh {
+
+// Throws std::runtime_error naming the first column in which the header line "#<tab>Id<tab>Comment<tab>..."
+// differs from `columns`, the names joined by commas. An empty header is one that is missing.
+void CheckColumnNames(std::string_view header, std::string_view columns);
 
 class CellReader {
  public:

@@ -90,20 +90,17 @@ struct DRContent : DataRowBase {
   float Initialmoney = 0, Offline3 = 0, Doublecd = 0, Adtime = 0, Revenuedecay = 0, Expression = 0,
         Vipfirst = 0, NewComingProfit = 0;
 
-  void ParseDataRow(std::string_view line) {
-    CellReader(line).Read(
-        Id, Treasurecost, Treasureinterval, Lucklevel, Luckinterval, Lucklimit, Lucktime, Adboxlimit,
-        Adboxtime, Viptime, Viplimit, Initialmoney, Offline3, Doublecd, Adtime, Revenuedecay, Campaign, Chest,
-        Onlinetask, Battle, Matchtime, MatchCD, Offrevenuedecay, Buymoney, Buyconsume, Buytime, Trainnum,
-        Goldlevel, VipFitness, Vipspeed, Vipprotime, Vipgem, Vipfacility, Expression, Checkmultiple,
-        Holidaychest, Removeinterval, Lefttips, Investtime, Recommend, Recommendtime, Recommend3,
-        Freerecommend, Recommend2, Adrecommend, Christgift, Christtime, Christinterval, Christgem, Santatime,
-        Limitedaward, AwardMulti, Removeintervl, Custom, Vendingtime, Vendingnum, Vendingmin, Vipfirst,
-        MoveSpeedUp, IntroductoryRewards, SpeedUp, FlashingTime, NewComingProfit, NewComingGateUp,
-        NewComingDim, NewComingCash, NewComingProfitInterval, TurntableTimesPerDay, SpeedUpBtnTime,
-        EstimatedIncome, FastAtmosphere, BusConstantNum, BusMinFactor, BusMaxFactor, MarrowfieldShow,
-        Marrowfield);
-  }
+  TABLE_COLUMNS(Treasurecost, Treasureinterval, Lucklevel, Luckinterval, Lucklimit, Lucktime, Adboxlimit,
+                Adboxtime, Viptime, Viplimit, Initialmoney, Offline3, Doublecd, Adtime, Revenuedecay,
+                Campaign, Chest, Onlinetask, Battle, Matchtime, MatchCD, Offrevenuedecay, Buymoney,
+                Buyconsume, Buytime, Trainnum, Goldlevel, VipFitness, Vipspeed, Vipprotime, Vipgem,
+                Vipfacility, Expression, Checkmultiple, Holidaychest, Removeinterval, Lefttips, Investtime,
+                Recommend, Recommendtime, Recommend3, Freerecommend, Recommend2, Adrecommend, Christgift,
+                Christtime, Christinterval, Christgem, Santatime, Limitedaward, AwardMulti, Removeintervl,
+                Custom, Vendingtime, Vendingnum, Vendingmin, Vipfirst, MoveSpeedUp, IntroductoryRewards,
+                SpeedUp, FlashingTime, NewComingProfit, NewComingGateUp, NewComingDim, NewComingCash,
+                NewComingProfitInterval, TurntableTimesPerDay, SpeedUpBtnTime, EstimatedIncome,
+                FastAtmosphere, BusConstantNum, BusMinFactor, BusMaxFactor, MarrowfieldShow, Marrowfield);
 };
 
 }  // namespace fh

@@ -14,9 +14,7 @@ struct DRTask : DataRowBase {
   int RewardDiamond = 0;
   std::string Introduce;  // text key
 
-  void ParseDataRow(std::string_view line) {
-    CellReader(line).Read(Id, TaskType, Parameter1, Parameter2, RewardDiamond, Introduce);
-  }
+  TABLE_COLUMNS(TaskType, Parameter1, Parameter2, RewardDiamond, Introduce);
 };
 
 // A link of the main-task chain, which runs in the order of the file.
@@ -30,9 +28,7 @@ struct DRMainTask : DataRowBase {
   std::string Destip;    // unused
   bool NeedAds = false;  // a video may double the reward
 
-  void ParseDataRow(std::string_view line) {
-    CellReader(line).Read(Id, Type, BuildId, NeedNum, RewardType, RewardNum, Des, Destip, NeedAds);
-  }
+  TABLE_COLUMNS(Type, BuildId, NeedNum, RewardType, RewardNum, Des, Destip, NeedAds);
 };
 
 // A tutorial.
@@ -42,9 +38,7 @@ struct DRGuideData : DataRowBase {
   std::vector<int> GuideStepIds;
   bool NeedComplete = false;  // starts over when interrupted, instead of counting as finished
 
-  void ParseDataRow(std::string_view line) {
-    CellReader(line).Read(Id, ConditionKey, ConditionValue, GuideStepIds, NeedComplete);
-  }
+  TABLE_COLUMNS(ConditionKey, ConditionValue, GuideStepIds, NeedComplete);
 };
 
 // How a tutorial step ends.
@@ -68,11 +62,9 @@ struct DRGuideStepData : DataRowBase {
   int SoundId = 0;         // 0 for none
   int Finger = 0;          // the side the hand comes from, from 1
 
-  void ParseDataRow(std::string_view line) {
-    CellReader(line).Read(Id, ActionType, EndCondition, ClickCount, Delay, IsUI, NeedFocus, NeedFollowTarget,
-                          FollowCameraDist, ParentTransName, TargetTransName, TipKey, FollowEffectId,
-                          PauseGame, SoundId, Finger);
-  }
+  TABLE_COLUMNS(ActionType, EndCondition, ClickCount, Delay, IsUI, NeedFocus, NeedFollowTarget,
+                FollowCameraDist, ParentTransName, TargetTransName, TipKey, FollowEffectId, PauseGame,
+                SoundId, Finger);
 };
 
 }  // namespace fh

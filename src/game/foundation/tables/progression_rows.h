@@ -11,7 +11,7 @@ struct DRMarketingData : DataRowBase {
   double UpgradePrice = 0;  // of the next level
   float Effect = 0;         // customers arriving per minute
 
-  void ParseDataRow(std::string_view line) { CellReader(line).Read(Id, UpgradePrice, Effect); }
+  TABLE_COLUMNS(UpgradePrice, Effect);
 };
 
 // Id: a MarketingEnum.
@@ -21,9 +21,7 @@ struct DRMarketingActivityData : DataRowBase {
   int Effect = 0;               // percent
   int Time = 0;                 // minutes
 
-  void ParseDataRow(std::string_view line) {
-    CellReader(line).Read(Id, PriceCoefficient, PriceConstant, Effect, Time);
-  }
+  TABLE_COLUMNS(PriceCoefficient, PriceConstant, Effect, Time);
 };
 
 // Id: the rebirth level, from 1.
@@ -48,11 +46,9 @@ struct DRRebronData : DataRowBase {
   int Cashmin = 0;  // unused
   int Cashmax = 0;  // unused
 
-  void ParseDataRow(std::string_view line) {
-    CellReader(line).Read(Id, Price, Multiple, TotalMultiple, IsAlwaysShow, EntityId, LockerPlaneIds,
-                          LockersId, CarIds, BusId, GatesId, VendingsId, CameraArea, PreviewItemIds,
-                          PreviewBg, VenueLevelLimits, Vipcashmin, Vipcashmax, Cashmin, Cashmax);
-  }
+  TABLE_COLUMNS(Price, Multiple, TotalMultiple, IsAlwaysShow, EntityId, LockerPlaneIds, LockersId, CarIds,
+                BusId, GatesId, VendingsId, CameraArea, PreviewItemIds, PreviewBg, VenueLevelLimits,
+                Vipcashmin, Vipcashmax, Cashmin, Cashmax);
 };
 
 // One of the things that a rebirth brings.
@@ -62,7 +58,7 @@ struct DRRebronItemPreviewData : DataRowBase {
   int Icon = 0;      // among the sport icons, from 1
   int ItemType = 0;  // background colour, from 1
 
-  void ParseDataRow(std::string_view line) { CellReader(line).Read(Id, Name, Desc, Icon, ItemType); }
+  TABLE_COLUMNS(Name, Desc, Icon, ItemType);
 };
 
 // Ids 0 to 9 raise a sport's profit, 10 to 19 shorten its games, and the rest have one effect each.
@@ -80,10 +76,8 @@ struct DRCardInfo : DataRowBase {
   int Array = 0;             // unused
   std::string Typedesc;      // text key of the group's heading
 
-  void ParseDataRow(std::string_view line) {
-    CellReader(line).Read(Id, Desc, Name, RewardNum, MaxLevel, IsRate, Quality, NeedExp, FarmId, Hidden, Type,
-                          Array, Typedesc);
-  }
+  TABLE_COLUMNS(Desc, Name, RewardNum, MaxLevel, IsRate, Quality, NeedExp, FarmId, Hidden, Type, Array,
+                Typedesc);
 };
 
 // Id: 0 for the wood box, 1 for the gold box.
@@ -94,9 +88,7 @@ struct DRBoxInfo : DataRowBase {
   int CardExpWeight = 0;  // unused
   int CardNum = 0;
 
-  void ParseDataRow(std::string_view line) {
-    CellReader(line).Read(Id, CardID, CardIDWeight, CardExp, CardExpWeight, CardNum);
-  }
+  TABLE_COLUMNS(CardID, CardIDWeight, CardExp, CardExpWeight, CardNum);
 };
 
 }  // namespace fh

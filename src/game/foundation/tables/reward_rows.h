@@ -12,9 +12,7 @@ struct DRSignIn : DataRowBase {
   int AwardParameter = 0;
   std::string AwardDescription;  // text key
 
-  void ParseDataRow(std::string_view line) {
-    CellReader(line).Read(Id, AwardType, AwardParameter, AwardDescription);
-  }
+  TABLE_COLUMNS(AwardType, AwardParameter, AwardDescription);
 };
 
 // The calendar of every later cycle.
@@ -30,17 +28,15 @@ struct DRSevenActivityTaskConfig : DataRowBase {
   int ForwardTo = 0;              // where the go button leads, below 0 for no button
   std::string ConditionDesc;      // text key, shown while that is out of reach
 
-  void ParseDataRow(std::string_view line) {
-    CellReader(line).Read(Id, ActivityTaskType, ActivityParameter1, ActivityParameter2, RewardPoints,
-                          ActivityIntroduce, ForwardTo, ConditionDesc);
-  }
+  TABLE_COLUMNS(ActivityTaskType, ActivityParameter1, ActivityParameter2, RewardPoints, ActivityIntroduce,
+                ForwardTo, ConditionDesc);
 };
 
 // Id: the day, 1 to 7.
 struct DRSevenActivityTask : DataRowBase {
   std::vector<int> ActivityDate;  // rows of SevenActivityTaskConfig
 
-  void ParseDataRow(std::string_view line) { CellReader(line).Read(Id, ActivityDate); }
+  TABLE_COLUMNS(ActivityDate);
 };
 
 // Ids run from 1 in rising order of points.
@@ -51,9 +47,7 @@ struct DRSevenActivityPointReward : DataRowBase {
   int RewardPhotoBefore = 0;  // unused
   int RewardPhotoAfter = 0;   // unused
 
-  void ParseDataRow(std::string_view line) {
-    CellReader(line).Read(Id, PointDemand, DiamonReward, CardReward, RewardPhotoBefore, RewardPhotoAfter);
-  }
+  TABLE_COLUMNS(PointDemand, DiamonReward, CardReward, RewardPhotoBefore, RewardPhotoAfter);
 };
 
 // A sport's time coach as a gift.
@@ -63,9 +57,7 @@ struct DRGrowGift : DataRowBase {
   int CoacchPhoto = 0;      // from 1
   std::string Description;  // text key
 
-  void ParseDataRow(std::string_view line) {
-    CellReader(line).Read(Id, StadiumName, DiamondAmount, CoacchPhoto, Description);
-  }
+  TABLE_COLUMNS(StadiumName, DiamondAmount, CoacchPhoto, Description);
 };
 
 // The prize wheel, in row 1. The first four lists have an entry per slot.
@@ -80,10 +72,7 @@ struct DRTurntable : DataRowBase {
   int CardExpWeight = 0;          // unused
   std::vector<std::string> Desc;  // unused
 
-  void ParseDataRow(std::string_view line) {
-    CellReader(line).Read(Id, Icon, Type, TypeWeight, GoldNum, CardID, CardIDWeight, CardExp, CardExpWeight,
-                          Desc);
-  }
+  TABLE_COLUMNS(Icon, Type, TypeWeight, GoldNum, CardID, CardIDWeight, CardExp, CardExpWeight, Desc);
 };
 
 }  // namespace fh

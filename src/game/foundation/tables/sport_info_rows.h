@@ -11,14 +11,14 @@ struct DRSportUnlock : DataRowBase {
   int UnlockRebronNum = 0;  // the rebirth level must be above this
   double UnlockPrice = 0;
 
-  void ParseDataRow(std::string_view line) { CellReader(line).Read(Id, UnlockRebronNum, UnlockPrice); }
+  TABLE_COLUMNS(UnlockRebronNum, UnlockPrice);
 };
 
 // The lot shown where a sport can be built.
 struct DREmptyVenueData : DataRowBase {
   int VenueEntityId = 0;
 
-  void ParseDataRow(std::string_view line) { CellReader(line).Read(Id, VenueEntityId); }
+  TABLE_COLUMNS(VenueEntityId);
 };
 
 // Where the camera looks when the sport's upgrade form opens and closes.
@@ -27,9 +27,7 @@ struct DRSportCameraFocus : DataRowBase {
   float OpenFocusDistance = 0;
   Vec3 CloseFocusPosition{};
 
-  void ParseDataRow(std::string_view line) {
-    CellReader(line).Read(Id, OpenFocusPosition, OpenFocusDistance, CloseFocusPosition);
-  }
+  TABLE_COLUMNS(OpenFocusPosition, OpenFocusDistance, CloseFocusPosition);
 };
 
 // Chances are in percent and times in seconds.
@@ -43,10 +41,8 @@ struct DRSportSpectator : DataRowBase {
   int AwardTime = 0;           // for which an award is shown
   int AwardIntervalTime = 0;   // at least, between two awards at this sport
 
-  void ParseDataRow(std::string_view line) {
-    CellReader(line).Read(Id, CheerProbability, AwardProbability, DiamondProbability, CashAward,
-                          DiamondAwardMin, DiamondAwardMax, AwardTime, AwardIntervalTime);
-  }
+  TABLE_COLUMNS(CheerProbability, AwardProbability, DiamondProbability, CashAward, DiamondAwardMin,
+                DiamondAwardMax, AwardTime, AwardIntervalTime);
 };
 
 // The basketball audience event, in row 1. Times are in seconds.
@@ -59,10 +55,7 @@ struct DRAudience : DataRowBase {
   int NeedClickTimes = 0;  // for that offer
   float InComePer = 0;     // gold of a tap, in minutes of profit
 
-  void ParseDataRow(std::string_view line) {
-    CellReader(line).Read(Id, OverallTime, IntervalTime, PresenceTime, CoolDownTime, Multiplier,
-                          NeedClickTimes, InComePer);
-  }
+  TABLE_COLUMNS(OverallTime, IntervalTime, PresenceTime, CoolDownTime, Multiplier, NeedClickTimes, InComePer);
 };
 
 // A sport's famous athlete.
@@ -76,17 +69,15 @@ struct DRFamous : DataRowBase {
   int FamousModel = 0;           // entity
   int RestTime = 0;              // seconds between two games
 
-  void ParseDataRow(std::string_view line) {
-    CellReader(line).Read(Id, FamousName, BuffNumber, BuffParameter, StoryDescription, FamousLogo,
-                          FamousStadium, FamousModel, RestTime);
-  }
+  TABLE_COLUMNS(FamousName, BuffNumber, BuffParameter, StoryDescription, FamousLogo, FamousStadium,
+                FamousModel, RestTime);
 };
 
 // Id: 1 for a gold cup, 2 for a silver one.
 struct DRTrophyAdditionData : DataRowBase {
   float Addition = 0;  // fraction added to the sport's profit per cup
 
-  void ParseDataRow(std::string_view line) { CellReader(line).Read(Id, Addition); }
+  TABLE_COLUMNS(Addition);
 };
 
 }  // namespace fh

@@ -11,7 +11,7 @@ struct DRSportBase : DataRowBase {
   double BaseProduction = 0;  // gold per customer, before every factor
   double UpgradePrice = 0;    // of the next level
 
-  void ParseDataRow(std::string_view line) { CellReader(line).Read(Id, BaseProduction, UpgradePrice); }
+  TABLE_COLUMNS(BaseProduction, UpgradePrice);
 };
 
 // Id: the number of places.
@@ -19,7 +19,7 @@ struct DRSportEquipment : DataRowBase {
   int Lv = 0;              // the level that the next place needs
   double UnlockPrice = 0;  // of the next place, 0 on the last row
 
-  void ParseDataRow(std::string_view line) { CellReader(line).Read(Id, Lv, UnlockPrice); }
+  TABLE_COLUMNS(Lv, UnlockPrice);
 };
 
 // Id: the profit coach's level, 0 before hiring.
@@ -28,7 +28,7 @@ struct DRSportCoach : DataRowBase {
   int Effect = 0;      // percent
   int NextEffect = 0;  // 0 on the last row
 
-  void ParseDataRow(std::string_view line) { CellReader(line).Read(Id, Diamond, Effect, NextEffect); }
+  TABLE_COLUMNS(Diamond, Effect, NextEffect);
 };
 
 // A range of levels with one look and one profit factor. Id: the stage.
@@ -43,59 +43,56 @@ struct DRSportStage : DataRowBase {
   float CameraDis = 0;              // of the camera move on reaching the stage, which 0 turns off
   Vec3 CameraOffset{};
   bool IsPlayBuildVFX = false;
-
- protected:
-  // Each kind of sport has columns of its own in the middle of the row.
-  template <class... Columns>
-  void ParseAround(std::string_view line, Columns&... own) {
-    CellReader(line).Read(Id, MinLv, MaxLv, Multiple, TotalMultiple, VenueEntityIds, BeautifyEntityId, own...,
-                          Description, CameraDis, CameraOffset, IsPlayBuildVFX);
-  }
 };
+
+// Each kind of sport has columns of its own in the middle of the row.
+#define SPORT_STAGE_COLUMNS(...)                                                                      \
+  TABLE_COLUMNS(MinLv, MaxLv, Multiple, TotalMultiple, VenueEntityIds, BeautifyEntityId, __VA_ARGS__, \
+                Description, CameraDis, CameraOffset, IsPlayBuildVFX)
 
 struct DRSingleSportStage : DRSportStage {
   std::vector<std::string> PropAnimations;  // the clip of a game, by place
   std::vector<int> PartEntityIds;           // the equipment, by place
   int PartEmptyEntityId = 0;                // shown at a place that is not open yet
 
-  void ParseDataRow(std::string_view line) {
-    ParseAround(line, PropAnimations, PartEntityIds, PartEmptyEntityId);
-  }
+  SPORT_STAGE_COLUMNS(PropAnimations, PartEntityIds, PartEmptyEntityId);
 };
 
 struct DRMultiSportStage : DRSportStage {
   int PropId = 0;  // the entity that the game is played with
 
-  void ParseDataRow(std::string_view line) { ParseAround(line, PropId); }
+  SPORT_STAGE_COLUMNS(PropId);
 };
+
+#undef SPORT_STAGE_COLUMNS
 
 // Id: the time level.
 struct DRSportTime : DataRowBase {
   double UpgradePrice = 0;  // of the next time level, 0 on the last row
   float Time = 0;           // seconds of one game
 
-  void ParseDataRow(std::string_view line) { CellReader(line).Read(Id, UpgradePrice, Time); }
+  TABLE_COLUMNS(UpgradePrice, Time);
 };
 
 // The same for a group sport.
 struct DRMulSportTime : DRSportTime {
   float IntervalTime = 0;  // seconds between two games
 
-  void ParseDataRow(std::string_view line) { CellReader(line).Read(Id, UpgradePrice, Time, IntervalTime); }
+  TABLE_COLUMNS(UpgradePrice, Time, IntervalTime);
 };
 
 // Id: the number of players in the game.
 struct DRBaseSportAnimations : DataRowBase {
   int EntityId = 0;
 
-  void ParseDataRow(std::string_view line) { CellReader(line).Read(Id, EntityId); }
+  TABLE_COLUMNS(EntityId);
 };
 
 // Id: the lane.
 struct DRSwimmingAnimations : DRBaseSportAnimations {
   std::string AnimationName;
 
-  void ParseDataRow(std::string_view line) { CellReader(line).Read(Id, EntityId, AnimationName); }
+  TABLE_COLUMNS(EntityId, AnimationName);
 };
 
 }  // namespace fh

@@ -1,7 +1,9 @@
 #include "game/foundation/tables/table_checks.h"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "game/foundation/tables/ad_report_row.h"
@@ -67,6 +69,25 @@ void RequireWithin(const DataTable<Row>& table, std::string_view name, Column co
   }
 }
 
+// A level table is climbed one row at a time, so a missing row stops whoever reaches it, however far above
+// the saved level it lies.
+template <class Row>
+void RequireNoHoles(const DataTable<Row>& table) {
+  RequireRows(table);
+  std::vector<int> ids;
+  for (const Row& row : table) ids.push_back(row.Id);
+  std::ranges::sort(ids);
+  const auto hole = std::ranges::adjacent_find(ids, [](int below, int above) { return above != below + 1; });
+  if (hole != ids.end()) {
+    Refuse(table, fmt::format("it has no row {}, between rows {} and {}", *hole + 1, hole[0], hole[1]));
+  }
+}
+
+template <class... Rows>
+void RequireNoHolesIn() {
+  (RequireNoHoles(Table<Rows>()), ...);
+}
+
 void CheckGeneralTables() {
   RequireRowsOf<DREntity, DRUIForm, DRCustomer, DRGateUnlock, DRLockerData, DRMarketingActivityData,
                 DRSportUnlock, DREmptyVenueData, DRSportCameraFocus, DRSignIn, DRSignInWith4Weeks,
@@ -74,6 +95,7 @@ void CheckGeneralTables() {
                 DRTrophyAdditionData, DRTeamLogoUnlock, DRSevenActivityTaskConfig, DRSevenActivityPointReward,
                 DRSevenActivityTask, DRCardInfo>();
   RequireRowOneOf<DRContent, DRAudience, DRTurntable, DRRebronData, DRGateData>();
+  RequireNoHolesIn<DRGateData, DRLockerData, DRMarketingData>();
   WarnIfEmpty<DRSound, DRTask, DRMainTask, DRGuideData, DRGuideStepData, DRFamous, DRGrowGift,
               DRSportSpectator, DRAdReportConfig>();
 
@@ -88,8 +110,10 @@ void CheckGeneralTables() {
 
 template <class Stage, class Time>
 void CheckSportTables(SportEnum sport) {
-  RequireRows(SportTable<DRSportEquipment>(sport, "Equipment"));
-  RequireRows(SportTable<DRSportCoach>(sport, "Coach"));
+  RequireNoHoles(SportTable<DRSportBase>(sport, "Base"));
+  RequireNoHoles(SportTable<DRSportEquipment>(sport, "Equipment"));
+  RequireNoHoles(SportTable<DRSportCoach>(sport, "Coach"));
+  RequireNoHoles(SportTable<Time>(sport, "Time"));
   RequireWithin(SportTable<DRSportBase>(sport, "Base"), "BaseProduction", &DRSportBase::BaseProduction,
                 kAmount);
   RequireWithin(SportTable<Stage>(sport, "Stage"), "TotalMultiple", &Stage::TotalMultiple, kAmount);

@@ -19,10 +19,8 @@ struct DRTeamInformation : DataRowBase {
   double HireSpend = 0;
   int Index = 0;  // the team's number, from 1
 
-  void ParseDataRow(std::string_view line) {
-    CellReader(line).Read(Id, TeamName, UnlockCondition, Offensive, Defensive, Teamwork, Endurance, Speed,
-                          TeamLogo, HireSpend, Index);
-  }
+  TABLE_COLUMNS(TeamName, UnlockCondition, Offensive, Defensive, Teamwork, Endurance, Speed, TeamLogo,
+                HireSpend, Index);
 };
 
 // What counts more in a match: two boosts to the player's team. Titles and descriptions are text keys.
@@ -38,10 +36,8 @@ struct DRTeamFeature : DataRowBase {
   int Attributes2 = 0;
   float Coefficient2 = 0;
 
-  void ParseDataRow(std::string_view line) {
-    CellReader(line).Read(Id, FeatureTitle1, FeatureBG1, FeatureDescription1, FeatureTitle2, FeatureBG2,
-                          FeatureDescription2, Attributes1, Coefficient1, Attributes2, Coefficient2);
-  }
+  TABLE_COLUMNS(FeatureTitle1, FeatureBG1, FeatureDescription1, FeatureTitle2, FeatureBG2,
+                FeatureDescription2, Attributes1, Coefficient1, Attributes2, Coefficient2);
 };
 
 // Opponents: three rows for each rank of the team.
@@ -53,9 +49,7 @@ struct DRMatchTeamInformation : DataRowBase {
   int MinAbility = 0;
   int MaxAbility = 0;
 
-  void ParseDataRow(std::string_view line) {
-    CellReader(line).Read(Id, TeamType, Grade, MinTotalAbility, MaxTotalAbility, MinAbility, MaxAbility);
-  }
+  TABLE_COLUMNS(TeamType, Grade, MinTotalAbility, MaxTotalAbility, MinAbility, MaxAbility);
 };
 
 // Id: the logo.
@@ -64,7 +58,7 @@ struct DRTeamLogoUnlock : DataRowBase {
   int Grade = 0;            // the rank that the team needs
   std::string UnlockInfo;   // text key
 
-  void ParseDataRow(std::string_view line) { CellReader(line).Read(Id, UnlockCondition, Grade, UnlockInfo); }
+  TABLE_COLUMNS(UnlockCondition, Grade, UnlockInfo);
 };
 
 }  // namespace fh

@@ -10,7 +10,7 @@ namespace fh {
 struct DRCustomer : DataRowBase {
   int EntityID = 0;
 
-  void ParseDataRow(std::string_view line) { CellReader(line).Read(Id, EntityID); }
+  TABLE_COLUMNS(EntityID);
 };
 
 // Id: a gate's level. The price of the next level depends on the gate's number.
@@ -24,10 +24,8 @@ struct DRGateData : DataRowBase {
   float MinVolume = 0;  // customers per minute
   int LineUpMax = 0;
 
-  void ParseDataRow(std::string_view line) {
-    CellReader(line).Read(Id, Gate1Upgrade, Gate2Upgrade, Gate3Upgrade, Gate4Upgrade, Gate5Upgrade,
-                          Gate6Upgrade, MinVolume, LineUpMax);
-  }
+  TABLE_COLUMNS(Gate1Upgrade, Gate2Upgrade, Gate3Upgrade, Gate4Upgrade, Gate5Upgrade, Gate6Upgrade, MinVolume,
+                LineUpMax);
 };
 
 // Id: the gate's number.
@@ -35,7 +33,7 @@ struct DRGateUnlock : DataRowBase {
   int UnlockSportNum = 0;  // built sports needed
   double UnlockPrice = 0;
 
-  void ParseDataRow(std::string_view line) { CellReader(line).Read(Id, UnlockSportNum, UnlockPrice); }
+  TABLE_COLUMNS(UnlockSportNum, UnlockPrice);
 };
 
 // Id: the locker room's level.
@@ -47,9 +45,7 @@ struct DRLockerData : DataRowBase {
   float Distance = 0;
   Vec3 CameraCloseOffset{};
 
-  void ParseDataRow(std::string_view line) {
-    CellReader(line).Read(Id, Num, UpgradePrice, EntityLv, CameraOffset, Distance, CameraCloseOffset);
-  }
+  TABLE_COLUMNS(Num, UpgradePrice, EntityLv, CameraOffset, Distance, CameraCloseOffset);
 };
 
 }  // namespace fh

@@ -31,6 +31,7 @@ void MatchForm::Describe(Fields& fields) {
   UGuiForm::Describe(fields);
   FIELD(profitText);
   FIELD(rewardText);
+  FIELD(rewardLabel);
   FIELD(feeText);
   FIELD(okButton);
   HANDLER(OnClickOKBtn);
@@ -43,7 +44,10 @@ void MatchForm::OnOpen(const UserData& userData) {
   CountModalForm(1);
   if (GameEntry::MatchMgr().State() != MatchState::Show) return CloseForm(false);
   offer_ = GameEntry::MatchMgr().MakeOffer();
-  profitText->SetText(GameEntry::LocalizationMgr().GetString("PreMinute", ToUString(offer_.minuteProfit)));
+  const MatchMgrComponent& match = GameEntry::MatchMgr();
+  const LocalizationMgrComponent& texts = GameEntry::LocalizationMgr();
+  profitText->SetText(texts.GetString("PreMinute", ToUString(offer_.minuteProfit)));
+  rewardLabel->SetText(texts.GetString("MatchPrize", match.GetRankText(offer_.rewardRank)));
   rewardText->SetText(ToUString(offer_.reward));
   feeText->SetText(ToUString(offer_.fee));
 }
@@ -68,6 +72,7 @@ void MatchRewardForm::Describe(Fields& fields) {
   UGuiForm::Describe(fields);
   FIELD(rankText);
   FIELD(lastRankText);
+  FIELD(lastRankRow);
   FIELD(rewardText);
   FIELD(multipleTexts);
   FIELD(medals);
@@ -86,7 +91,9 @@ void MatchRewardForm::OnOpen(const UserData& userData) {
   rank_ = match.GetCurrentRank();
   reward_ = match.GetRewardCoin(rank_);
 
-  lastRankText->SetText(match.GetRankText(GameEntry::SettingMgr().Match.LastRank));
+  const MatchSetting& saved = GameEntry::SettingMgr().Match;
+  lastRankRow->SetActive(saved.HasFinished);
+  lastRankText->SetText(saved.HasFinished ? match.GetRankText(saved.LastRank) : "");
   rankText->SetText(match.GetRankText(rank_));
   rewardText->SetText(ToUString(reward_));
   for (int rank = 1; const Ref<Object>& medal : medals) medal->SetActive(rank++ == rank_);

@@ -26,6 +26,7 @@ class MatchForm : public UGuiForm {
 
   Ref<Text> profitText;
   Ref<Text> rewardText;
+  Ref<Text> rewardLabel;
   Ref<Text> feeText;
   Ref<Button> okButton;
 
@@ -47,6 +48,7 @@ class MatchRewardForm : public UGuiForm {
 
   Ref<Text> rankText;
   Ref<Text> lastRankText;
+  Ref<Object> lastRankRow;  // hidden until a match has been finished
   Ref<Text> rewardText;
   std::vector<Ref<Text>> multipleTexts;
   std::vector<Ref<Object>> medals;  // by rank - 1

@@ -25,7 +25,6 @@ constexpr char kWindowTimer[] = "LoopSetIntervalState";
 constexpr double kBasketballRetrySeconds = 5;
 constexpr double kWindowRetrySeconds = 1;
 constexpr double kEntriesPerMinuteProfit = 3;
-constexpr double kAdvertisedMinutes = 3;
 
 struct Placing {
   double growth;   // the profit must have grown by more than this share
@@ -37,6 +36,9 @@ constexpr Placing kPodium[] = {{3, 5}, {2, 3}, {0.3, 2}};
 constexpr int kLastRank = std::size(kPodium) + 1;
 
 bool IsOnPodium(int rank) { return rank >= 1 && rank < kLastRank; }
+
+// The fee form names this rank beside the prize it shows, so that the figure says what it pays for.
+constexpr int kAdvertisedRank = 2;
 
 double MinuteProfit() { return GameEntry::SportsMgr().GetAllMinuteProfit(); }
 
@@ -104,7 +106,7 @@ void MatchMgrComponent::SetMatchingState() {
 MatchOffer MatchMgrComponent::MakeOffer() {
   matchStartMinuteProfit = UndoubledMinuteProfit();
   const double profit = MinuteProfit();
-  return {profit, profit * kAdvertisedMinutes,
+  return {profit, profit * kPodium[kAdvertisedRank - 1].minutes, kAdvertisedRank,
           profit / kEntriesPerMinuteProfit * GameEntry::CardMgr().DiscountFactor(CardId::MatchCost)};
 }
 
@@ -119,6 +121,7 @@ void MatchMgrComponent::PayReward(int rank, double reward, Vec3 from) {
   matchStartMinuteProfit = kNoStartProfit;
   SettingMgrComponent& saved = GameEntry::SettingMgr();
   saved.Match.LastRank = rank;
+  saved.Match.HasFinished = true;
   saved.Common.AddGoldCoin(reward * GameEntry::CardMgr().BonusFactor(CardId::MatchReward), from);
   SetIntervalState();
 }

@@ -15,7 +15,8 @@ enum class MatchState { Interval, Show, Matching, Reward };
 
 struct MatchOffer {
   double minuteProfit = 0;
-  double reward = 0;
+  double reward = 0;  // what `rewardRank` pays at today's minute profit
+  int rewardRank = 0;
   double fee = 0;
 };
 

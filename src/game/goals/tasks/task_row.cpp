@@ -3,6 +3,7 @@
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/foundation/utilities/unit_utils.h"
 #include "game/goals/tasks/task.h"
 #include "game/presentation/widgets/buttons.h"
 #include "game/presentation/widgets/ui_sprites.h"
@@ -24,7 +25,7 @@ void TaskRow::Show(const Goal& goal) {
   description->SetText(goal.description);
   progressBar->SetValue(goal.ratio);
   progressText->SetText(goal.progress);
-  rewardText->SetText(std::to_string(goal.reward));
+  rewardText->SetText(ToUString(goal.reward));
   reachedLook->SetActive(goal.isClaimable);
   claimBtn->SetInteractable(goal.isClaimable);
 }

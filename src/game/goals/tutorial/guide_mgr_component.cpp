@@ -19,6 +19,7 @@
 #include "game/mainscreen/offers/gold_statue.h"
 #include "game/mainscreen/popups/pop_form_mgr_component.h"
 #include "game/mainscreen/shop/shop_form.h"
+#include "game/mainscreen/wheel/turntable_form.h"
 #include "game/presentation/camera/camera_action_mgr.h"
 #include "game/presentation/forms/ui_extension.h"
 #include "game/presentation/taps/event_system_component.h"
@@ -69,8 +70,9 @@ void RepairCursor() {
   cursor.ChooseNone();
 }
 
+// A guide closes the wheel, which must first have paid the spin that a video was watched for.
 bool IsHeldBack() {
-  return GameEntry::OfflineMgr().IsShowForm() || GoldStatue::IsShowing() ||
+  return GameEntry::OfflineMgr().IsShowForm() || GoldStatue::IsShowing() || TurntableForm::IsSpinning() ||
          GameEntry::DataNode().GetBool(Constant::DataNode::TrueSwitchingSportVenueForGuide);
 }
 

@@ -25,6 +25,8 @@ class AdsMgr : public Singleton<AdsMgr> {
   void ShowReward(std::string video_tag, Referable* owner, Action success, Action fail = {},
                   bool record_video = true);
   bool IsReadyReward() const;
+  // A video that `owner` asked for is being shown.
+  bool IsAwaitingReward(const Referable& owner) const { return pending_ && pending_->owner.Get() == &owner; }
 
   void ShowInter();
   bool IsInterLoaded() const;

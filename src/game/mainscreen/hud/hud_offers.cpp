@@ -54,6 +54,15 @@ void HUDOffers::Describe(Fields& fields) {
 
 void HUDOffers::OnScreenOpen() {
   m_SantaClausBtnObj->SetActive(!GameEntry::SettingMgr().Common.HasSantaClaus);
+  HideOwnedPerks();
+}
+
+// The statue and Santa leave the column once they are held, and so do the manager and the removal of ads,
+// so that the buttons below them move up in the same way whichever was bought.
+void HUDOffers::HideOwnedPerks() {
+  const auto& settings = GameEntry::SettingMgr();
+  GetObject().Find("OnClickManagerBtn")->SetActive(!settings.Common.offlineVip);
+  GetObject().Find("OnClickRemoveADBtn")->SetActive(!settings.ADSetting.IsRemovedAD);
 }
 
 void HUDOffers::OnScreenReveal() {
@@ -61,7 +70,9 @@ void HUDOffers::OnScreenReveal() {
   const auto& settings = GameEntry::SettingMgr();
   const bool is_bundle_shown = m_btnOnePlus->IsActiveSelf();
   m_SpecialDiscountBtn->SetActive(!settings.Common.IsSpecialDiscount && !is_bundle_shown);
-  m_ADBtn->SetActive(!settings.ADSetting.IsRemovedAD && !is_bundle_shown);
+  // The double income stays once ads are removed: its form then grants without a video.
+  m_ADBtn->SetActive(!is_bundle_shown);
+  HideOwnedPerks();
 }
 
 void HUDOffers::RefreshEverySecond() {

@@ -25,6 +25,7 @@ class HUDOffers : public HUDPart {
   void UpdateChuangYeTime();
 
  private:
+  void HideOwnedPerks();
   void InitOnePlusActive();
   void UpdateOnePlusTime();
   void UpdateGrowGift();

@@ -128,6 +128,7 @@ void CardReveal::GiveCard(const CardGain& gain) {
                   .AppendInterval(kPauseSeconds - kTurnSeconds)
                   .Append(RiseAndTurn(Table<DRCardInfo>().GetDataRow(gain.before.id)->Quality))
                   .Append(GainExp(gain))
+                  .AppendCallback([this] { tapHint->SetActive(true); })
                   .AppendInterval(kReadSeconds)
                   .AppendCallback([this] { ShowQualityEffect(0); })
                   .Append(Tween::Fade(*card, 0, kFadeSeconds))
@@ -214,9 +215,11 @@ void CardReveal::ShowQualityEffect(int quality) {
   for (int i = 1; const Ref<Object>& effect : effectLv) effect->SetActive(i++ == quality);
 }
 
+// A tap is taken as soon as the card has turned, but asked for only once its bar shows what the card gained,
+// so that the bar the player leaves behind is the card as it now stands.
 void CardReveal::SetCanGoFast(bool can) {
   canGoFast = can;
-  tapHint->SetActive(can);
+  if (!can) tapHint->SetActive(false);
 }
 
 }  // namespace fh

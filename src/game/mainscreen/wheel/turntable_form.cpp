@@ -8,6 +8,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/forms/ui_form.h"
 #include "game/foundation/localization/localization_mgr_component.h"
 #include "game/foundation/registry/game_entry.h"
 #include "game/foundation/settings/before_save.h"
@@ -102,6 +103,12 @@ void TurntableForm::OnClose() {
 
 void TurntableForm::CloseForm(bool showAudio) {
   if (!IsTurnning) UGuiForm::CloseForm(showAudio);
+}
+
+bool TurntableForm::IsSpinning() {
+  const Ref<UIForm> wheel = FindUIForm(UIFormId::Turntable);
+  const auto* logic = wheel ? wheel->LogicAs<TurntableForm>() : nullptr;
+  return logic != nullptr && (logic->IsTurnning || AdsMgr::Instance()->IsAwaitingReward(*logic));
 }
 
 void TurntableForm::ShowSectors() {

@@ -27,6 +27,9 @@ class TurntableForm : public UGuiForm {
   void OnClose() override;
   void CloseForm(bool showAudio) override;
 
+  // From the spin's video until its prize has been taken, in the wheel that is open, if any.
+  static bool IsSpinning();
+
  private:
   void ShowSectors();
   void ShowSpinsLeft();

@@ -1,7 +1,13 @@
 #include "game/presentation/dialogs/message_forms.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/core/log.h"
 #include "engine/ui/controls/button.h"
+#include "framework/forms/ui_component.h"
+#include "framework/forms/ui_group.h"
+#include "game/foundation/registry/game_entry.h"
 #include "game/presentation/dialogs/dialog_data.h"
 #include "game/presentation/widgets/labels.h"
 
@@ -11,6 +17,8 @@ namespace {
 constexpr std::string_view kCloseTimer = "CloseSelf";
 constexpr double kMessageSeconds = 3;
 constexpr double kDefaultWaitSeconds = 5;
+// The groups of the dialogs, the sheets and the tutorial's coach.
+constexpr std::array<std::string_view, 3> kFormsOverBanners = {"Gaming", "Pop", "Guide"};
 
 }  // namespace
 
@@ -52,6 +60,17 @@ void TiaoFuForm::OnOpen(const UserData& userData) {
   if (data == nullptr) return CloseForm(false);
   SetText(text, data->Content);
   CloseAfter(kMessageSeconds, false);
+}
+
+void TiaoFuForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
+  TimedForm::OnUpdate(elapseSeconds, realElapseSeconds);
+  if (!IsFormShow()) return;
+  const int own = GetUIForm().SerialId();
+  const bool is_covered =
+      std::ranges::any_of(GameEntry::UI().GetAllLoadedUIForms(), [own](const Ref<UIForm>& form) {
+        return form->SerialId() > own && std::ranges::count(kFormsOverBanners, form->Group().Name()) > 0;
+      });
+  if (is_covered) CloseForm(false);
 }
 
 void WaitingForm::OnOpen(const UserData& userData) {

@@ -32,11 +32,13 @@ class TipForm final : public TimedForm {
   Ref<Text> _text;
 };
 
-// Shows a TiaoFuFormData on a banner for three seconds, and takes no presses.
+// Shows a TiaoFuFormData on a banner for three seconds, and takes no presses. A form that opens after it
+// has the screen: the banner leaves at once rather than lie over its title.
 class TiaoFuForm final : public TimedForm {
  public:
   void Describe(Fields& fields) override;
   void OnOpen(const UserData& userData) override;
+  void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
  private:
   Ref<Text> text;

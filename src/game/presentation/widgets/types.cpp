@@ -10,6 +10,7 @@
 #include "game/presentation/widgets/item_money_add.h"
 #include "game/presentation/widgets/labels.h"
 #include "game/presentation/widgets/screen_fit.h"
+#include "game/presentation/widgets/steady_sign.h"
 #include "game/presentation/widgets/stretching_view.h"
 #include "game/presentation/widgets/ui_particle_system.h"
 #include "game/presentation/widgets/ui_sprites.h"
@@ -21,7 +22,7 @@ void AddWidgetTypes() {
                       TabBtn>();
   ComponentTypes::Add<ButtonAnimation, ButtonShinning, BtnLoading>();
   ComponentTypes::Add<UText, ShrinkText, UCircleText, UListShow, FillAmountImage, TimerUIView>();
-  ComponentTypes::Add<ItemMoneyAdd, UIParticleSystem, UISprites>();
+  ComponentTypes::Add<ItemMoneyAdd, UIParticleSystem, UISprites, SteadySign>();
   ComponentTypes::AddAs<Graphic>("NoRaycastGraphic");
   ComponentTypes::Add<CenterOnChild, UHorizontalLayoutGroup, EasyAutoGrid, EventTriggerListener>();
   ComponentTypes::Add<StretchingView, StretchingVerticalLayoutGroup, UIAdapt, UIAdaptation>();

@@ -1,12 +1,15 @@
 #include "game/progression/upgrade/facility_panels.h"
 
 #include "engine/particles/particle_system.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/text.h"
 #include "game/foundation/localization/localization_mgr_component.h"
 #include "game/foundation/registry/game_entry.h"
 #include "game/foundation/settings/sport_settings.h"
 #include "game/foundation/tables/data_table_mgr_component.h"
+#include "game/foundation/utilities/unit_utils.h"
+#include "game/goals/tutorial/guide_mgr_component.h"
 #include "game/presentation/widgets/buttons.h"
 #include "game/presentation/widgets/gauges.h"
 #include "game/progression/upgrade/sport_upgrades.h"
@@ -51,9 +54,10 @@ void SportLevelPanel::Refresh(const SportUpgrades& upgrades, bool takes_purchase
   m_NextLvStageText->SetText(Texts().GetString("LvXX", is_last_stage ? stage->MaxLv : stage->MaxLv + 1));
   m_NextStageEffectText->SetText(fmt::format("x{}", stage->Multiple));
 
-  Offer offer = upgrades.Level();
-  offer.canBuy = offer.canBuy && takes_purchases;
-  offer.ShowOn(*m_UpgradeBtn);
+  upgrades.Level().ShowOn(*m_UpgradeBtn);
+  // While a new stage is shown the button keeps the look of what the wallet can buy, and takes no press: a
+  // grey button would say that the next level is too dear.
+  m_UpgradeBtn->GetObject().GetOrAdd<CanvasGroup>().SetInteractable(takes_purchases);
   m_NormalLv->SetActive(level < upgrades.LevelLimit());
   m_TipLv->SetActive(level >= upgrades.LevelLimit());
 }
@@ -70,6 +74,8 @@ void SportPlacesPanel::Describe(Fields& fields) {
   FIELD(m_ListShow);
   FIELD(m_NumConditionObj);
   FIELD(m_NumConditionText);
+  FIELD(m_GuestsLimitNote);
+  FIELD(m_GuestsLimitText);
   FIELD(m_UpgradeNumBtn);
 }
 
@@ -80,6 +86,14 @@ void SportPlacesPanel::Refresh(const SportUpgrades& upgrades) {
   const int needed_level = upgrades.LevelForNextPlace();
   m_NumConditionObj->SetActive(needed_level > 0);
   m_NumConditionText->SetText(Texts().GetString("LevelRequirement", needed_level));
+  // A tutorial step has the player's attention meanwhile, and its hand may point there.
+  const GuestFlow guests = upgrades.Guests();
+  const bool is_limited = guests.AreGuestsTheLimit() && !GameEntry::GuideMgr().IsGuiding;
+  m_GuestsLimitNote->SetActive(is_limited);
+  if (is_limited) {
+    m_GuestsLimitText->SetText(
+        Texts().GetString("SportGuestsLimit", ToUString(guests.arriving), ToUString(guests.servable)));
+  }
   upgrades.Place().ShowOn(*m_UpgradeNumBtn);
 }
 

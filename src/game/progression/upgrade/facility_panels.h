@@ -51,6 +51,8 @@ class SportPlacesPanel final : public Component {
   Ref<UListShow> m_ListShow;
   Ref<Object> m_NumConditionObj;
   Ref<Text> m_NumConditionText;
+  Ref<Object> m_GuestsLimitNote;  // shown while fewer guests arrive than the places could serve
+  Ref<Text> m_GuestsLimitText;
   Ref<UButtonText> m_UpgradeNumBtn;
 };
 

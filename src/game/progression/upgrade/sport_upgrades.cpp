@@ -12,6 +12,7 @@
 #include "game/goals/maintasks/main_task_mgr.h"
 #include "game/mainscreen/hud/hud_form.h"
 #include "game/presentation/taps/event_system_component.h"
+#include "game/progression/marketing/marketing_mgr_component.h"
 #include "game/progression/upgrade/sport_reports.h"
 #include "game/sports/building/base_sport.h"
 #include "game/sports/manager/sport_mgr_component.h"
@@ -34,6 +35,11 @@ SportBaseSetting& SportUpgrades::Setting() const { return *GameEntry::SettingMgr
 CoachSetting& SportUpgrades::Coaches() const { return *GameEntry::SettingMgr().GetCoachSetting(sport_); }
 
 double SportUpgrades::MinuteProfit() const { return GameEntry::SportsMgr().GetSportMinuteProfit(sport_); }
+
+GuestFlow SportUpgrades::Guests() const {
+  return {GameEntry::MarketingMgr().GetCustomerMinuteBronSpeedVolume(),
+          GameEntry::SportsMgr().GetCustomerMinuteVolume(sport_)};
+}
 
 int SportUpgrades::ShownLevel() const {
   const DRSportStage* stage = Tables().GetDRSportStage(sport_);

@@ -12,6 +12,15 @@ struct CoachSetting;
 struct DRSportStage;
 struct SportBaseSetting;
 
+// Guests a minute: those who arrive at the venue, and those whom one sport's places could serve. Every guest
+// plays each sport once, so a sport that could serve more than arrive waits for guests, not for upgrades.
+struct GuestFlow {
+  float arriving = 0;
+  float servable = 0;
+
+  bool AreGuestsTheLimit() const { return arriving < servable; }
+};
+
 class SportUpgrades {
  public:
   explicit SportUpgrades(SportEnum sport) : sport_(sport) {}
@@ -20,6 +29,7 @@ class SportUpgrades {
   SportBaseSetting& Setting() const;
   CoachSetting& Coaches() const;
   double MinuteProfit() const;
+  GuestFlow Guests() const;
   // The level, as far as the stages reach.
   int ShownLevel() const;
   // The level at which this rebirth level offers the next; 0 without a row.

@@ -1,5 +1,7 @@
 #include "game/venue/vending/vending.h"
 
+#include <limits>
+
 #include "engine/core/random.h"
 #include "engine/core/run_state.h"
 #include "engine/drawing/camera.h"
@@ -118,7 +120,8 @@ void Vending::OnClickNoAudio(bool audio) {
   if (audio) PlaySound(SoundId::Vending);
   SetGold(0);
   CommonSetting& wallet = GameEntry::SettingMgr().Common;
-  ++wallet.collectVending;
+  // A damaged save can hold the largest count; it stays there.
+  if (wallet.collectVending < std::numeric_limits<int>::max()) ++wallet.collectVending;
   const Vec2 on_screen = CameraActionMgr::Instance()->Camera().WorldToScreenPoint(_readyObj->Position());
   wallet.AddGoldCoin(gold, Vec3(on_screen, 0));
   ShowPopCash(ToUString(gold), _effectPivot->Position(), /*useHUD=*/false, /*useAudio=*/true);
