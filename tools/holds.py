@@ -299,7 +299,9 @@ def files(profile):
 
 
 def foreign_log(folder):
-    """The log that another game leaves when it is killed after its first save."""
+    """The log that another game leaves when it is killed in a save, after the save is whole in the log and
+    before it is copied into the file. The game copies it at once, so the save is made here, on a game that
+    has saved once, and the log is taken before the file has it."""
     other = os.path.join(folder, "other")
     os.makedirs(other)
     game = subprocess.Popen([playtest("release"), "--profile", other, "--clock", CLOCK], stdin=subprocess.PIPE,
@@ -310,9 +312,16 @@ def foreign_log(folder):
         game.stdout.readline()
     game.kill()
     game.wait()
-    with open(os.path.join(other, "prefs.db-wal"), "rb") as file:
-        log = file.read()
+    database = sqlite3.connect(os.path.join(other, "prefs.db"), isolation_level=None)
+    try:
+        database.execute("UPDATE prefs SET value = json_set(value, '$.goldcoin', 1e9) WHERE key = 'Setting.Common'")
+        with open(os.path.join(other, "prefs.db-wal"), "rb") as file:
+            log = file.read()
+    finally:
+        database.close()
     shutil.rmtree(other)
+    if not log:
+        raise RuntimeError("the other game left no log to put beside the save")
     return log
 
 

@@ -126,6 +126,18 @@ std::string Contents(const std::string& path) {
   return {std::istreambuf_iterator<char>(file), {}};
 }
 
+// What a game killed in a save leaves: the save whole in the log and not yet copied into the file. Copies the
+// file as it is then (unless `file_to` is empty) and the log.
+void SaveAndKill(const std::filesystem::path& folder, const char* sql, const std::filesystem::path& file_to,
+                 const std::filesystem::path& log_to) {
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open((folder / "prefs.db").c_str(), &database), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+  if (!file_to.empty()) std::filesystem::copy_file(folder / "prefs.db", file_to);
+  std::filesystem::copy_file(folder / "prefs.db-wal", log_to);
+  sqlite3_close(database);
+}
+
 // Another game's log, copied while that game ran: one that changed a few rows of a game like this one, and
 // one that holds the whole of a new game.
 class ForeignLog : public PreferenceStore, public testing::WithParamInterface<bool> {};
@@ -137,12 +149,16 @@ TEST_P(ForeignLog, IsRefusedAndNeitherFileIsChanged) {
   engine.reset();
   {
     TemporaryFolder other;
-    PreferenceFile another(other.Path());
-    PreferenceFile::Changes changes;
-    for (int key = 0; key < 38; ++key) changes[fmt::format("Setting.{}", key)] = std::string(50, 'b');
-    another.Write(changes);
-    if (!GetParam()) another.Write({{"Setting.3", "{}"}});
-    std::filesystem::copy_file(other / "prefs.db-wal", profile / "prefs.db-wal");
+    {
+      PreferenceFile another(other.Path());
+      PreferenceFile::Changes changes;
+      for (int key = 0; key < 38; ++key) changes[fmt::format("Setting.{}", key)] = std::string(50, 'b');
+      another.Write(changes);
+    }
+    SaveAndKill(other.Path(),
+                GetParam() ? "UPDATE prefs SET value = 'c' || value"
+                           : "UPDATE prefs SET value = '{}' WHERE key = 'Setting.3'",
+                {}, profile / "prefs.db-wal");
   }
   const std::string file = Contents(profile / "prefs.db");
   const std::string log = Contents(profile / "prefs.db-wal");
@@ -162,13 +178,8 @@ TEST_F(PreferenceStore, TheLogOfAKilledRunIsReadWithTheFile) {
   Preferences::SetInt("saved", 1);
   Preferences::Flush();
   engine.reset();
-  {
-    // As a kill leaves them: the newest save in the log alone.
-    PreferenceFile running(profile.Path());
-    running.Write({{"saved", 2}});
-    std::filesystem::copy_file(profile / "prefs.db", profile / "killed.db");
-    std::filesystem::copy_file(profile / "prefs.db-wal", profile / "killed.db-wal");
-  }
+  SaveAndKill(profile.Path(), "UPDATE prefs SET value = 2 WHERE key = 'saved'", profile / "killed.db",
+              profile / "killed.db-wal");
   std::filesystem::rename(profile / "killed.db", profile / "prefs.db");
   std::filesystem::rename(profile / "killed.db-wal", profile / "prefs.db-wal");
   Reopen();

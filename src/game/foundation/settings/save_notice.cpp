@@ -40,9 +40,8 @@ void TellSavedAgain() {
 }
 
 std::string EndWithoutSave(const std::exception& error) {
-  return fmt::format(
-      "The game could not be saved as it quit, and what was played since the last save is lost. {}",
-      error.what());
+  return fmt::format("{}\n{}", GameEntry::LocalizationMgr().GetString("SaveFailedAtQuit"),
+                     SaveFailureReason(error));
 }
 
 }  // namespace fh
