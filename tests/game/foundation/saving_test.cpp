@@ -298,22 +298,6 @@ TEST_F(Saving, ADamagedStateAfterAFailedSaveStillEndsInTheRestartDialog) {
   sqlite3_close(other);
 }
 
-TEST_F(Saving, ASaveThatFailsAsTheGameQuitsIsToldInThePlayersLanguage) {
-  options.language = "ja";
-  Start();
-  Settings().Save();
-  sqlite3* other = nullptr;
-  sqlite3_open((profile / "prefs.db").c_str(), &other);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-  errors.Expect("Data save error：");
-  Game().Quit();
-  EXPECT_EQ(Application::EndFailure(),
-            "終了時にゲームを保存できず、前回のセーブ以降の進行は失われました。\n"
-            "ゲームを保存できませんでした。別のプログラムがセーブデータを使用しています。");
-  Kill();
-  sqlite3_close(other);
-}
-
 TEST_F(Saving, NothingIsWrittenBeforePlayHasBegun) {
   Launch();
   ASSERT_TRUE(WaitUntil([&] { return errors.CountLogged("Load data table") > 0; }));

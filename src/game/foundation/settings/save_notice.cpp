@@ -40,8 +40,9 @@ void TellSavedAgain() {
 }
 
 std::string EndWithoutSave(const std::exception& error) {
-  return fmt::format("{}\n{}", GameEntry::LocalizationMgr().GetString("SaveFailedAtQuit"),
-                     SaveFailureReason(error));
+  return fmt::format(
+      "The game could not be saved as it quit, and what was played since the last save is lost. {}",
+      error.what());
 }
 
 }  // namespace fh

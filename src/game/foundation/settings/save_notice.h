@@ -14,8 +14,8 @@ void TellSaveFailed(const std::string& reason);
 // A banner, after a failure, that the game is saved once more.
 void TellSavedAgain();
 
-// For the end of the run, when the last save failed, in the player's language: the box that shows it comes
-// after the window, and the log has the store's own words.
+// For the end of the run, when the last save failed: in English, as the other messages before a window or
+// after it are, since the system's message box draws only Latin letters for certain.
 std::string EndWithoutSave(const std::exception& error);
 
 }  // namespace fh
