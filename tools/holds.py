@@ -299,7 +299,9 @@ def files(profile):
 
 
 def foreign_log(folder):
-    """The log that another game leaves when it is killed after its first save."""
+    """The log that another game leaves when it is killed in a save, after the save is whole in the log and
+    before it is copied into the file: a reader that looks at the file from before that save keeps the game
+    from copying it, as a kill at that moment would."""
     other = os.path.join(folder, "other")
     os.makedirs(other)
     game = subprocess.Popen([playtest("release"), "--profile", other, "--clock", CLOCK], stdin=subprocess.PIPE,
@@ -308,11 +310,18 @@ def foreign_log(folder):
     game.stdin.flush()
     for _ in range(2):
         game.stdout.readline()
-    game.kill()
-    game.wait()
-    with open(os.path.join(other, "prefs.db-wal"), "rb") as file:
-        log = file.read()
+    reader = sqlite3.connect(os.path.join(other, "prefs.db"), isolation_level=None)
+    try:
+        reader.execute("BEGIN")
+        reader.execute("SELECT count(*) FROM prefs").fetchall()
+        game.communicate("quit\n", timeout=120)
+        with open(os.path.join(other, "prefs.db-wal"), "rb") as file:
+            log = file.read()
+    finally:
+        reader.close()
     shutil.rmtree(other)
+    if not log:
+        raise RuntimeError("the other game left no log to put beside the save")
     return log
 
 

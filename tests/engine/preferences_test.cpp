@@ -126,8 +126,25 @@ std::string Contents(const std::string& path) {
   return {std::istreambuf_iterator<char>(file), {}};
 }
 
-// Another game's log, copied while that game ran: one that changed a few rows of a game like this one, and
-// one that holds the whole of a new game.
+// What a game killed in a save leaves: the save whole in the log and not yet copied into the file, which a
+// program that has been reading the file since before the save keeps it from. Copies the file as it is then
+// (unless `file_to` is empty) and the log.
+void SaveAndKill(const std::filesystem::path& folder, const PreferenceFile::Changes& changes,
+                 const std::filesystem::path& file_to, const std::filesystem::path& log_to) {
+  sqlite3* reader = nullptr;
+  ASSERT_EQ(sqlite3_open((folder / "prefs.db").c_str(), &reader), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM prefs", nullptr, nullptr, nullptr), SQLITE_OK);
+  {
+    PreferenceFile game(folder);
+    game.Write(changes);
+    if (!file_to.empty()) std::filesystem::copy_file(folder / "prefs.db", file_to);
+    std::filesystem::copy_file(folder / "prefs.db-wal", log_to);
+  }
+  sqlite3_close(reader);
+}
+
+// Another game's log, left by a kill in its save: one that changed a row of a game laid out as this one is,
+// and one that holds the whole of a game.
 class ForeignLog : public PreferenceStore, public testing::WithParamInterface<bool> {};
 
 TEST_P(ForeignLog, IsRefusedAndNeitherFileIsChanged) {
@@ -136,22 +153,16 @@ TEST_P(ForeignLog, IsRefusedAndNeitherFileIsChanged) {
   Preferences::Flush();
   engine.reset();
   {
-    // The game folds its log into the file after each save, so this one is written as a game killed before
-    // that would leave it.
     TemporaryFolder other;
-    sqlite3* another = nullptr;
-    ASSERT_EQ(sqlite3_open((other / "prefs.db").c_str(), &another), SQLITE_OK);
-    sqlite3_db_config(another, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    std::string writes =
-        "PRAGMA journal_mode=WAL; CREATE TABLE prefs(key TEXT PRIMARY KEY, value); PRAGMA user_version=77; "
-        "BEGIN;";
-    for (int key = 0; key < 38; ++key)
-      writes += fmt::format("INSERT INTO prefs VALUES('Setting.{}', '{}');", key, std::string(50, 'b'));
-    writes += "COMMIT;";
-    if (!GetParam()) writes += "UPDATE prefs SET value = '{}' WHERE key = 'Setting.3';";
-    ASSERT_EQ(sqlite3_exec(another, writes.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-    std::filesystem::copy_file(other / "prefs.db-wal", profile / "prefs.db-wal");
-    sqlite3_close(another);
+    PreferenceFile::Changes changes;
+    for (int key = 0; key < 38; ++key) changes[fmt::format("Setting.{}", key)] = std::string(300, 'b');
+    if (GetParam()) {
+      PreferenceFile(other.Path()).Write({});
+      SaveAndKill(other.Path(), changes, {}, profile / "prefs.db-wal");
+    } else {
+      PreferenceFile(other.Path()).Write(changes);
+      SaveAndKill(other.Path(), {{"Setting.3", std::string(300, 'c')}}, {}, profile / "prefs.db-wal");
+    }
   }
   const std::string file = Contents(profile / "prefs.db");
   const std::string log = Contents(profile / "prefs.db-wal");
@@ -164,20 +175,15 @@ TEST_P(ForeignLog, IsRefusedAndNeitherFileIsChanged) {
   EXPECT_EQ(Contents(profile / "prefs.db-wal"), log);
 }
 
-INSTANTIATE_TEST_SUITE_P(, ForeignLog, testing::Bool(),
-                         [](const auto& info) { return info.param ? "OfAWholeNewGame" : "OfAFewRows"; });
+INSTANTIATE_TEST_SUITE_P(, ForeignLog, testing::Bool(), [](const auto& info) {
+  return info.param ? "OfAWholeGame" : "OfARowOfAGameLikeThis";
+});
 
 TEST_F(PreferenceStore, TheLogOfAKilledRunIsReadWithTheFile) {
   Preferences::SetInt("saved", 1);
   Preferences::Flush();
   engine.reset();
-  {
-    // As a kill leaves them: the newest save in the log alone.
-    PreferenceFile running(profile.Path());
-    running.Write({{"saved", 2}});
-    std::filesystem::copy_file(profile / "prefs.db", profile / "killed.db");
-    std::filesystem::copy_file(profile / "prefs.db-wal", profile / "killed.db-wal");
-  }
+  SaveAndKill(profile.Path(), {{"saved", 2}}, profile / "killed.db", profile / "killed.db-wal");
   std::filesystem::rename(profile / "killed.db", profile / "prefs.db");
   std::filesystem::rename(profile / "killed.db-wal", profile / "prefs.db-wal");
   Reopen();

@@ -192,7 +192,8 @@ bool PreferenceFile::HasLog() const {
 }
 
 void PreferenceFile::CheckWhole(std::int32_t mark_in_file) {
-  // A saved game is marked at its first write, and the log of another one brings that one's mark.
+  // A saved game is marked at its first write and again at every save, so another one's log brings that one's
+  // mark.
   if (mark_in_file != 0 && mark_ != mark_in_file) {
     throw PreferencesError(fmt::format(
         "The {}-wal beside {} belongs to another saved game. Move it away to play this one; neither file has "
@@ -222,8 +223,11 @@ void PreferenceFile::Write(const Changes& changes) {
   sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   Run(database, "BEGIN IMMEDIATE");
   try {
+    // Written with every save, also when it is the same: the first page, which holds it, is then in every
+    // log that a save leaves, and the log of another game brings that game's mark with it even when its
+    // save changed only a row or two.
     const std::int32_t mark = mark_ != 0 ? mark_ : NewMark();
-    if (mark_ == 0) Run(database, fmt::format("PRAGMA user_version={}", mark).c_str());
+    Run(database, fmt::format("PRAGMA user_version={}", mark).c_str());
     for (const auto& [key, value] : changes) {
       Statement change(database, value ? "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)"
                                        : "DELETE FROM prefs WHERE key = ?");

@@ -276,6 +276,28 @@ TEST_F(Saving, AProgramHoldingTheSavedGameIsToldOfOnceAndTheSaveAfterItSaysSo) {
   EXPECT_EQ(Stored().Common.diamond, 1);
 }
 
+// Both are the system dialog: the save that cannot be written gives way to the state that must not be.
+TEST_F(Saving, ADamagedStateAfterAFailedSaveStillEndsInTheRestartDialog) {
+  Start();
+  Settings().Save();
+  sqlite3* other = nullptr;
+  sqlite3_open((profile / "prefs.db").c_str(), &other);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  errors.Expect("Data save error：");
+  Settings().Common.AddDiamond(1);
+  ASSERT_TRUE(WaitForForm("SystemSure"));
+  Settings().Tennis.m_TimeLv = 0;
+  errors.Expect("Data wrong!!!!");
+  Settings().Save();
+  Wait(1);
+  EXPECT_THAT(OpenFormNames(), testing::ElementsAre("SystemSure"));
+  EXPECT_THAT(TextsOnScreen(),
+              testing::Contains(testing::HasSubstr("Something is wrong with your game data")));
+  Tap("SystemSure/OnClickOK");
+  EXPECT_TRUE(Application::IsQuitRequested());
+  sqlite3_close(other);
+}
+
 TEST_F(Saving, NothingIsWrittenBeforePlayHasBegun) {
   Launch();
   ASSERT_TRUE(WaitUntil([&] { return errors.CountLogged("Load data table") > 0; }));

@@ -15,7 +15,7 @@ void TellSaveFailed(const std::string& reason);
 void TellSavedAgain();
 
 // For the end of the run, when the last save failed: in English, as the other messages before a window or
-// after it are.
+// after it are, since the system's message box draws only Latin letters for certain.
 std::string EndWithoutSave(const std::exception& error);
 
 }  // namespace fh
