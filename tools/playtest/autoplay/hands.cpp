@@ -153,6 +153,8 @@ bool Hands::TakeVideo() {
     if (PrizeWheel::SpinsLeft() > 0 && Press(kWheelOpener)) return true;
     return std::ranges::any_of(kVideoOpeners, [&](std::string_view opener) { return Press(opener); });
   }
+  // The wheel's chest of cards shows them in the shop, whose back key waits for the list to be claimed.
+  if (IsInFront("Shop") && Press("closeBtn")) return true;
   const auto offer =
       std::ranges::find_if(kVideoButtons, [](const VideoButton& video) { return IsInFront(video.form); });
   if (offer == std::end(kVideoButtons)) return false;
