@@ -136,13 +136,22 @@ TEST_P(ForeignLog, IsRefusedAndNeitherFileIsChanged) {
   Preferences::Flush();
   engine.reset();
   {
+    // The game folds its log into the file after each save, so this one is written as a game killed before
+    // that would leave it.
     TemporaryFolder other;
-    PreferenceFile another(other.Path());
-    PreferenceFile::Changes changes;
-    for (int key = 0; key < 38; ++key) changes[fmt::format("Setting.{}", key)] = std::string(50, 'b');
-    another.Write(changes);
-    if (!GetParam()) another.Write({{"Setting.3", "{}"}});
+    sqlite3* another = nullptr;
+    ASSERT_EQ(sqlite3_open((other / "prefs.db").c_str(), &another), SQLITE_OK);
+    sqlite3_db_config(another, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    std::string writes =
+        "PRAGMA journal_mode=WAL; CREATE TABLE prefs(key TEXT PRIMARY KEY, value); PRAGMA user_version=77; "
+        "BEGIN;";
+    for (int key = 0; key < 38; ++key)
+      writes += fmt::format("INSERT INTO prefs VALUES('Setting.{}', '{}');", key, std::string(50, 'b'));
+    writes += "COMMIT;";
+    if (!GetParam()) writes += "UPDATE prefs SET value = '{}' WHERE key = 'Setting.3';";
+    ASSERT_EQ(sqlite3_exec(another, writes.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     std::filesystem::copy_file(other / "prefs.db-wal", profile / "prefs.db-wal");
+    sqlite3_close(another);
   }
   const std::string file = Contents(profile / "prefs.db");
   const std::string log = Contents(profile / "prefs.db-wal");
