@@ -46,5 +46,14 @@ TEST_F(Pace, ANewPlayerReachesTheFirstRebirthInTimeAndAlwaysHasSomethingToBuy) {
   EXPECT_THAT(HostCalls("ShowReward"), testing::IsEmpty());
 }
 
+TEST_F(Pace, APlayerWhoTakesVideosWatchesTheWindfallsThatTheMainScreenOffers) {
+  options.fps = 10;
+  StartAsIs();
+  const AutoplayReport report = RunAutoplay(Game(), 6 * kMinute, {}, /*takes_videos=*/true);
+  EXPECT_TRUE(report.videos.contains("InvestorPanel"));
+  EXPECT_TRUE(report.videos.contains("BusPanel"));
+  EXPECT_THAT(HostCalls("ShowReward"), testing::Not(testing::IsEmpty()));
+}
+
 }  // namespace
 }  // namespace fh

@@ -157,7 +157,13 @@ Answer Bench(Driver& driver, Arguments& arguments) {
 }
 
 Answer Autoplay(Driver& driver, Arguments& arguments) {
-  const AutoplayReport report = RunAutoplay(driver, arguments.Seconds());
+  const double seconds = arguments.Seconds();
+  bool takes_videos = false;
+  if (!arguments.IsEmpty()) {
+    if (arguments.Word() != "videos") throw PlaytestError("autoplay takes videos or declines them, no more");
+    takes_videos = true;
+  }
+  const AutoplayReport report = RunAutoplay(driver, seconds, {}, takes_videos);
   const auto whole_seconds = [](Answer& members, const auto& times) {
     for (const auto& [name, seconds] : times) members.push_back({name, std::round(seconds)});
   };
@@ -176,6 +182,8 @@ Answer Autoplay(Driver& driver, Arguments& arguments) {
     }
     levels.push_back({std::to_string(rebirth), Value::List(std::move(rows))});
   }
+  Answer videos;
+  for (const auto& [form, count] : report.videos) videos.push_back({form, count});
   std::vector<Value> claims;
   for (const AutoplayReport::Claim& claim : report.claims)
     claims.push_back(Value::List({claim.task, std::round(claim.second), claim.income}));
@@ -184,6 +192,7 @@ Answer Autoplay(Driver& driver, Arguments& arguments) {
           {"longestFirstWait", std::round(report.longestFirstWait)},
           {"heldBack", Value::Map(std::move(levels))},
           {"mostPeople", report.mostPeople},
+          {"videos", Value::Map(std::move(videos))},
           {"claims", Value::List(std::move(claims))}};
 }
 
@@ -282,7 +291,7 @@ constexpr Command kCommands[] = {
     {"stats", Stats},
     {"shot FILE", Shot},
     {"bench FRAMES [draw]", Bench},
-    {"autoplay SECONDS", Autoplay},
+    {"autoplay SECONDS [videos]", Autoplay},
     {"monkey SECONDS", Monkey},
     {"guide [STEPS]", Guide},
     {"open FORM [KEY ...]", Open},

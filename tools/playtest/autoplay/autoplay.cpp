@@ -88,7 +88,7 @@ std::string Bottleneck() {
 
 class Player {
  public:
-  explicit Player(Driver& driver) : driver_(driver), hands_(driver) {}
+  Player(Driver& driver, bool takes_videos) : driver_(driver), hands_(driver), takes_videos_(takes_videos) {}
 
   AutoplayReport Play(double seconds, std::string_view until) {
     for (end_ = Time::Now() + seconds; Time::Now() < end_ && std::ranges::count(milestones_, until) == 0;) {
@@ -102,11 +102,13 @@ class Player {
       if (Time::Now() - last_at_ease_ > kStuckSeconds)
         throw PlaytestError("stuck in {}", fmt::join(OpenFormNames(), ", "));
     }
+    report_.videos = hands_.Videos();
     return report_;
   }
 
  private:
   void Move() {
+    if (takes_videos_ && hands_.TakeVideo()) return;
     if (!aim_ && MainTaskMgr::Instance()->CanGetCur()) {
       NoteClaim(MainTaskMgr::Instance()->Current()->Id);
       return hands_.ClaimMainTask();
@@ -170,6 +172,7 @@ class Player {
 
   Driver& driver_;
   Hands hands_;
+  bool takes_videos_ = false;
   AutoplayReport report_;
   double end_ = 0;
   // What it has the money for and is on its way to buy.
@@ -190,9 +193,9 @@ class Player {
 
 }  // namespace
 
-AutoplayReport RunAutoplay(Driver& driver, double seconds, std::string_view until) {
+AutoplayReport RunAutoplay(Driver& driver, double seconds, std::string_view until, bool takes_videos) {
   if (!IsPlaying()) throw PlaytestError("play has not begun");
-  return Player(driver).Play(seconds, until);
+  return Player(driver, takes_videos).Play(seconds, until);
 }
 
 }  // namespace fh

@@ -1,4 +1,5 @@
-// A player who never takes a break, takes no video and no offer, and buys what pays back soonest. It reads
+// A player who never takes a break, takes no offer, and buys what pays back soonest; asked to, it also takes
+// every windfall that the main screen offers for a video, else it declines them all. It reads
 // the game freely, but changes it only by taps, drags and the back key.
 #pragma once
 
@@ -20,6 +21,8 @@ struct AutoplayReport {
   double longestWait = 0;
   double longestFirstWait = 0;
   int mostPeople = 0;
+  // The videos taken, by the form that offered them.
+  std::map<std::string, int> videos;
   // Each main task as it was claimed: its Id, the moment, and the gold per minute that the venue's flow of
   // customers brought in then.
   struct Claim {
@@ -42,6 +45,7 @@ struct AutoplayReport {
 
 // Throws a PlaytestError when for minutes it cannot do what it means to. Given a milestone, it stops as soon
 // as that is reached.
-AutoplayReport RunAutoplay(Driver& driver, double seconds, std::string_view until = {});
+AutoplayReport RunAutoplay(Driver& driver, double seconds, std::string_view until = {},
+                           bool takes_videos = false);
 
 }  // namespace fh

@@ -9,6 +9,8 @@
 #include "game/foundation/registry/game_entry.h"
 #include "game/foundation/settings/common_setting.h"
 #include "game/foundation/settings/setting_mgr_component.h"
+#include "game/mainscreen/wheel/prize_wheel.h"
+#include "game/mainscreen/wheel/turntable_form.h"
 #include "game/presentation/camera/camera_action_mgr.h"
 #include "game/progression/upgrade/sport_upgrade_form.h"
 #include "game/sports/building/base_sport.h"
@@ -30,6 +32,19 @@ constexpr float kLongestDrag = 0.45f;
 constexpr float kShortestDrag = 0.1f;
 // The ways out of the forms that the back key does not close.
 constexpr std::string_view kPlainExits[] = {"BtnClose", "OnClickClose", "closeBtn", "m_CloseBtn"};
+
+// The main screen's buttons that open a reward for a video, and each form's video button.
+constexpr std::string_view kVideoOpeners[] = {"m_InvestorBtn", "m_BusBtn", "m_FastExerciseBtn"};
+// Its button lingers a while after the last spin of the day.
+constexpr std::string_view kWheelOpener = "m_btnTurntable";
+struct VideoButton {
+  std::string_view form;
+  std::string_view button;
+};
+constexpr VideoButton kVideoButtons[] = {{"InvestorPanel", "m_Btn"},
+                                         {"BusPanel", "m_Btn"},
+                                         {"FastExercisePanel", "m_AdBtn"},
+                                         {"Turntable", "m_BtnWatch"}};
 
 template <class Eventer>
 Object* TapTarget() {
@@ -130,6 +145,34 @@ void Hands::Dismiss() {
   for (const std::string_view exit : kPlainExits) {
     if (Press(exit)) return;
   }
+}
+
+bool Hands::TakeVideo() {
+  if (IsMainScreenInFront()) {
+    watched_ = nullptr;
+    if (PrizeWheel::SpinsLeft() > 0 && Press(kWheelOpener)) return true;
+    return std::ranges::any_of(kVideoOpeners, [&](std::string_view opener) { return Press(opener); });
+  }
+  // The wheel's chest of cards shows them in the shop, whose back key waits for the list to be claimed.
+  if (IsInFront("Shop") && Press("closeBtn")) return true;
+  const auto offer =
+      std::ranges::find_if(kVideoButtons, [](const VideoButton& video) { return IsInFront(video.form); });
+  if (offer == std::end(kVideoButtons)) return false;
+  const Object* form = &FrontForm()->GetObject();
+  // The wheel keeps its button while spins are left, and turns once for each video.
+  const bool is_wheel = offer->form == "Turntable";
+  if (is_wheel && TurntableForm::IsSpinning()) return true;
+  if (watched_ != form || is_wheel) {
+    if (Object* button = InFront(offer->button)) {
+      if (Press(button)) {
+        watched_ = form;
+        ++videos_[std::string(offer->form)];
+      }
+      return true;
+    }
+  }
+  Dismiss();
+  return true;
 }
 
 bool Hands::Press(std::string_view path, double hold) { return Press(InFront(path), hold); }

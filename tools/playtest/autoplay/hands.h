@@ -3,6 +3,8 @@
 // there, no matter what pops up in between.
 #pragma once
 
+#include <map>
+#include <string>
 #include <string_view>
 
 #include "playtest/autoplay/purchase.h"
@@ -19,6 +21,11 @@ class Hands {
   void ClaimMainTask();
   // Closes the form in front, taking nothing that needs a video or is an offer.
   void Dismiss();
+  // Opens a windfall that the main screen offers for a video (the investor, the bus, the speed-up, the prize
+  // wheel) and watches the video, once for each opening; then closes the form. False when none is offered.
+  bool TakeVideo();
+  // The videos asked for, by the form that offered them.
+  const std::map<std::string, int>& Videos() const { return videos_; }
 
  private:
   void BuyForSport(const Purchase& purchase, double hold);
@@ -34,6 +41,9 @@ class Hands {
   void DragTowards(Vec2 target, const Rect& view);
 
   Driver& driver_;
+  // The form whose video has been asked for since it was opened.
+  const Object* watched_ = nullptr;
+  std::map<std::string, int> videos_;
 };
 
 }  // namespace fh
