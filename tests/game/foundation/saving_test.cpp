@@ -26,6 +26,17 @@ class Saving : public GameTest {
   static SettingMgrComponent& Settings() { return GameEntry::SettingMgr(); }
 
   PreferenceFile::Entries WholeProfile() const { return PreferenceFile(profile.Path()).ReadAll(); }
+
+  // Another program takes the saved game's write lock, and the next save, made at once, fails for it. The
+  // caller closes `other` to let go.
+  void SaveWhileAnotherProgramHoldsTheFile(sqlite3*& other) {
+    Settings().Save();
+    ASSERT_EQ(sqlite3_open((profile / "prefs.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    errors.Expect("Data save error：");
+    Settings().Common.AddDiamond(1);
+    ASSERT_TRUE(WaitForForm("SystemSure"));
+  }
 };
 
 // The same shape with other flags, numbers, texts and maps.
@@ -251,13 +262,9 @@ TEST_F(Saving, WithNoRoomLeftTheGameSaysSoPlaysOnAndKeepsTheLastSave) {
 
 TEST_F(Saving, AProgramHoldingTheSavedGameIsToldOfOnceAndTheSaveAfterItSaysSo) {
   Start();
-  Settings().Save();
   sqlite3* other = nullptr;
-  sqlite3_open((profile / "prefs.db").c_str(), &other);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-  errors.Expect("Data save error：");
-  Settings().Common.AddDiamond(1);
-  ASSERT_TRUE(WaitForForm("SystemSure"));
+  SaveWhileAnotherProgramHoldsTheFile(other);
+  if (HasFatalFailure()) return;
   EXPECT_THAT(TextsOnScreen(),
               testing::Contains(testing::HasSubstr("another program is using the saved game")));
   Tap("SystemSure/OnClickOK");
@@ -279,13 +286,9 @@ TEST_F(Saving, AProgramHoldingTheSavedGameIsToldOfOnceAndTheSaveAfterItSaysSo) {
 // Both are the system dialog: the save that cannot be written gives way to the state that must not be.
 TEST_F(Saving, ADamagedStateAfterAFailedSaveStillEndsInTheRestartDialog) {
   Start();
-  Settings().Save();
   sqlite3* other = nullptr;
-  sqlite3_open((profile / "prefs.db").c_str(), &other);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-  errors.Expect("Data save error：");
-  Settings().Common.AddDiamond(1);
-  ASSERT_TRUE(WaitForForm("SystemSure"));
+  SaveWhileAnotherProgramHoldsTheFile(other);
+  if (HasFatalFailure()) return;
   Settings().Tennis.m_TimeLv = 0;
   errors.Expect("Data wrong!!!!");
   Settings().Save();
