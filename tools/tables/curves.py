@@ -68,8 +68,11 @@ GATES = [
 ]
 GATE_LEVELS = 25
 GATE_PRICE_GROWTH = 3
-GATE_RATE = (14, 26)  # customers per minute, at the first and at the last level
-GATE_QUEUE = (6, 8)  # The main screen's gate tip needs a line that stays at 4 or more.
+# Customers per minute, at the first and at the last level. A new gate serves fewer than the first marketing
+# levels bring, so each venue begins with a full line and angry faces at its one gate until it buys more.
+GATE_RATE = (10, 26)
+# Short at first, so that the line fills; the main screen's gate tip needs a full line to stay at 4 or more.
+GATE_QUEUE = (5, 8)
 
 # Lockers.
 LOCKER_LEVELS = 58
