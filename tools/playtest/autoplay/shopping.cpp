@@ -157,7 +157,8 @@ class Market {
   std::vector<Option> options_;
 };
 
-// The next sport, or the next rebirth when this venue has all of its sports.
+}  // namespace
+
 std::optional<Purchase> NextGoal() {
   const AdministrationMgrComponent& office = GameEntry::AdminMgr();
   const SportEnum sport = GameEntry::SportsMgr().GetNextNeedOpenSport();
@@ -166,6 +167,8 @@ std::optional<Purchase> NextGoal() {
   if (Saved().Common.RebronLv >= GameEntry::RebronMgr().GetMaxLv()) return std::nullopt;
   return Purchase{Rebirth, RebronItem::RebornPrice(Saved().Common.RebronLv + 1)};
 }
+
+namespace {
 
 bool ServesMainTask(const Purchase& purchase) {
   const MainTaskMgr& tasks = *MainTaskMgr::Instance();
