@@ -4,15 +4,15 @@
 
 #include "engine/core/ref.h"
 #include "engine/time/time.h"
-#include "framework/events/event_component.h"
 #include "engine/ui/event_system.h"
+#include "framework/events/event_component.h"
 #include "framework/forms/ui_component.h"
 #include "game/foundation/registry/game_entry.h"
 #include "game/foundation/settings/common_setting.h"
 #include "game/foundation/settings/setting_mgr_component.h"
-#include "game/foundation/settings/wallet_events.h"
 #include "game/foundation/settings/sport_settings.h"
 #include "game/foundation/settings/venue_settings.h"
+#include "game/foundation/settings/wallet_events.h"
 #include "game/foundation/tables/goal_rows.h"
 #include "game/goals/maintasks/main_task_mgr.h"
 #include "game/sports/building/base_sport.h"
@@ -227,14 +227,16 @@ class Player {
 
 }  // namespace
 
-std::map<std::string, WindfallSummary> SummarizeWindfalls(const std::vector<AutoplayReport::Windfall>& windfalls) {
+std::map<std::string, WindfallSummary> SummarizeWindfalls(
+    const std::vector<AutoplayReport::Windfall>& windfalls) {
   std::map<std::string, WindfallSummary> summary;
   for (const AutoplayReport::Windfall& windfall : windfalls) {
     WindfallSummary& form = summary[windfall.form];
     const double minutes = windfall.income > 0 ? windfall.gold / windfall.income : 0;
     form.fewestMinutes = form.count == 0 ? minutes : std::min(form.fewestMinutes, minutes);
     form.mostMinutes = std::max(form.mostMinutes, minutes);
-    if (windfall.nextPrice > 0) form.largestShare = std::max(form.largestShare, windfall.gold / windfall.nextPrice);
+    if (windfall.nextPrice > 0)
+      form.largestShare = std::max(form.largestShare, windfall.gold / windfall.nextPrice);
     ++form.count;
   }
   return summary;

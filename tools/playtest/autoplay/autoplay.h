@@ -63,7 +63,8 @@ struct WindfallSummary {
   double mostMinutes = 0;
   double largestShare = 0;
 };
-std::map<std::string, WindfallSummary> SummarizeWindfalls(const std::vector<AutoplayReport::Windfall>& windfalls);
+std::map<std::string, WindfallSummary> SummarizeWindfalls(
+    const std::vector<AutoplayReport::Windfall>& windfalls);
 
 // Throws a PlaytestError when for minutes it cannot do what it means to. Given a milestone, it stops as soon
 // as that is reached.

@@ -4,13 +4,13 @@
 #include "engine/drawing/camera.h"
 #include "engine/objects/world.h"
 #include "engine/physics/box_collider.h"
+#include "engine/time/time.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "framework/forms/ui_form.h"
 #include "game/foundation/registry/game_entry.h"
+#include "game/foundation/settings/ad_setting.h"
 #include "game/foundation/settings/common_setting.h"
 #include "game/foundation/settings/setting_mgr_component.h"
-#include "engine/time/time.h"
-#include "game/foundation/settings/ad_setting.h"
 #include "game/goals/match/match_mgr_component.h"
 #include "game/mainscreen/ads/ad_mgr_component.h"
 #include "game/mainscreen/wheel/prize_wheel.h"
@@ -51,21 +51,16 @@ struct VideoButton {
   // Gold that flies in once the video is over.
   bool pays = false;
 };
-constexpr VideoButton kVideoButtons[] = {{"InvestorPanel", "m_Btn", true},
-                                         {"BusPanel", "m_Btn"},
-                                         {"FastExercisePanel", "m_AdBtn"},
-                                         {"Turntable", "m_BtnWatch", true},
-                                         {"ADPanel", "_btn"},
-                                         {"Spectator", "m_Btn", true},
-                                         {"MatchReward", "videoDoubleBtn", true}};
+constexpr VideoButton kVideoButtons[] = {
+    {"InvestorPanel", "m_Btn", true},       {"BusPanel", "m_Btn"}, {"FastExercisePanel", "m_AdBtn"},
+    {"Turntable", "m_BtnWatch", true},      {"ADPanel", "_btn"},   {"Spectator", "m_Btn", true},
+    {"MatchReward", "videoDoubleBtn", true}};
 // The match's fee is a third of a minute of profit.
 constexpr double kMatchFeeMinutes = 1.0 / 3;
 
 double Gold() { return GameEntry::SettingMgr().Common.goldcoin; }
 
-bool IsMatchAffordable() {
-  return Gold() >= kMatchFeeMinutes * GameEntry::SportsMgr().GetAllMinuteProfit();
-}
+bool IsMatchAffordable() { return Gold() >= kMatchFeeMinutes * GameEntry::SportsMgr().GetAllMinuteProfit(); }
 
 // A grant is taken once the last has run out, while the day has grants left or a new day brings them back.
 bool IsDoubleIncomeDue() {
@@ -182,8 +177,8 @@ bool Hands::OpenOnMainScreen() {
   if (IsDoubleIncomeDue() && Press(kDoubleIncomeOpener)) return true;
   const MatchState match = GameEntry::MatchMgr().State();
   if (match != MatchState::Show) is_match_declined_ = false;
-  const bool opens_match = match == MatchState::Reward || (match == MatchState::Show && !is_match_declined_ &&
-                                                           IsMatchAffordable());
+  const bool opens_match = match == MatchState::Reward ||
+                           (match == MatchState::Show && !is_match_declined_ && IsMatchAffordable());
   if (opens_match && Press(kMatchOpener)) return true;
   return TapSpectator();
 }
