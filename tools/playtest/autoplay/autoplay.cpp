@@ -106,9 +106,8 @@ class WindfallLedger : public Referable {
     const double gain = change.m_Gold - std::exchange(gold_, change.m_Gold);
     if (hands_.Awaited().empty() || !change.m_Position || gain <= 0) return;
     if (Time::Now() - hands_.AwaitedSince() <= kAwaitedSeconds) {
-      const std::optional<Purchase> goal = NextGoal();
       windfalls_.push_back({hands_.Awaited(), Saved().Common.GameSeconds, gain, VenueFlow::Current().Income(),
-                            goal ? goal->price : 0});
+                            NextNewGoalPrice()});
     }
     hands_.ForgetAwaited();
   }

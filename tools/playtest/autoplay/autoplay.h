@@ -33,8 +33,8 @@ struct AutoplayReport {
   std::vector<Claim> claims;
   // Each payout of gold that a windfall made: the form that paid it ("InvestorPanel", "Turntable",
   // "Spectator", "MatchReward", and "SpectatorTap" for a tap on a cheering spectator), the moment, the gold,
-  // the venue's income then as in `claims`, and the price of the main road's next sport or rebirth then, or 0
-  // after the last rebirth.
+  // the venue's income then as in `claims`, and the price of what the main road buys next that is new to the
+  // player, a sport or the rebirth, or 0 after the last rebirth.
   struct Windfall {
     std::string form;
     double second = 0;

@@ -157,8 +157,7 @@ class Market {
   std::vector<Option> options_;
 };
 
-}  // namespace
-
+// The next sport, or the next rebirth when this venue has all of its sports.
 std::optional<Purchase> NextGoal() {
   const AdministrationMgrComponent& office = GameEntry::AdminMgr();
   const SportEnum sport = GameEntry::SportsMgr().GetNextNeedOpenSport();
@@ -167,8 +166,6 @@ std::optional<Purchase> NextGoal() {
   if (Saved().Common.RebronLv >= GameEntry::RebronMgr().GetMaxLv()) return std::nullopt;
   return Purchase{Rebirth, RebronItem::RebornPrice(Saved().Common.RebronLv + 1)};
 }
-
-namespace {
 
 bool ServesMainTask(const Purchase& purchase) {
   const MainTaskMgr& tasks = *MainTaskMgr::Instance();
@@ -188,6 +185,21 @@ bool ServesMainTask(const Purchase& purchase) {
 }
 
 }  // namespace
+
+double NextNewGoalPrice() {
+  const AdministrationMgrComponent& office = GameEntry::AdminMgr();
+  using enum AdministrationBuildItemType;
+  for (SportEnum sport = GameEntry::SportsMgr().GetNextNeedOpenSport();
+       IsSport(sport) && office.GetBuildType(sport) != ConditionBuildForRebornLv;
+       sport = NextSportEnum(sport)) {
+    const bool is_new = std::ranges::none_of(Saved().Common.SportForeverSettings, [&](const auto& ever) {
+      return ever.sportEnum == sport && ever.isFirstBuild;
+    });
+    if (is_new) return office.GetBuildPrice(sport);
+  }
+  if (Saved().Common.RebronLv >= GameEntry::RebronMgr().GetMaxLv()) return 0;
+  return RebronItem::RebornPrice(Saved().Common.RebronLv + 1);
+}
 
 std::optional<Purchase> ChooseForGold(const std::optional<Purchase>& last) {
   const Market market;
