@@ -125,6 +125,8 @@ class Player {
   AutoplayReport Play(double seconds, std::string_view until) {
     for (end_ = Time::Now() + seconds; Time::Now() < end_ && std::ranges::count(milestones_, until) == 0;) {
       if (FollowTheHand(driver_)) {
+        // What the tutorial has tapped pays no windfall.
+        hands_.ForgetAwaited();
         aim_.reset();
       } else if (EventSystem::IsInputOn() && !GameEntry::UI().IsAnyUIFormLoading()) {
         Move();

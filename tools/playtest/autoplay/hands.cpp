@@ -164,6 +164,8 @@ bool Hands::Visit(std::string_view form, Object* opener) {
 }
 
 void Hands::Dismiss() {
+  // Of the forms closed here only the wheel's prize pays a windfall, as it closes.
+  if (!IsInFront("GetSome")) ForgetAwaited();
   if (FrontForm()->UseBackKey()) return driver_.Back();
   for (const std::string_view exit : kPlainExits) {
     if (Press(exit)) return;
