@@ -3,6 +3,7 @@
 #include <map>
 
 #include "game/game_test.h"
+#include "game/progression/rebirth/rebron_item.h"
 #include "playtest/autoplay/autoplay.h"
 
 namespace fh {
@@ -49,10 +50,41 @@ TEST_F(Pace, ANewPlayerReachesTheFirstRebirthInTimeAndAlwaysHasSomethingToBuy) {
 TEST_F(Pace, APlayerWhoTakesVideosWatchesTheWindfallsThatTheMainScreenOffers) {
   options.fps = 10;
   StartAsIs();
-  const AutoplayReport report = RunAutoplay(Game(), 6 * kMinute, {}, /*takes_videos=*/true);
-  EXPECT_TRUE(report.videos.contains("InvestorPanel"));
-  EXPECT_TRUE(report.videos.contains("BusPanel"));
+  const AutoplayReport report = RunAutoplay(Game(), 10 * kMinute, {}, /*takes_videos=*/true);
+  for (const char* form : {"InvestorPanel", "BusPanel", "Turntable", "MatchReward"})
+    EXPECT_TRUE(report.videos.contains(form)) << form;
   EXPECT_THAT(HostCalls("ShowReward"), testing::Not(testing::IsEmpty()));
+
+  // The investor's visits and the wheel's gold are noted as they pay, each next to the income then and the
+  // price of basketball, baseball or the rebirth.
+  std::map<std::string, int> paid;
+  for (const AutoplayReport::Windfall& windfall : report.windfalls) {
+    ++paid[windfall.form];
+    EXPECT_GT(windfall.gold, 0) << windfall.form;
+    EXPECT_GT(windfall.income, 0) << windfall.form;
+    EXPECT_THAT(windfall.nextPrice, testing::AnyOf(1e6, 1e9, RebronItem::RebornPrice(2))) << windfall.form;
+  }
+  EXPECT_GE(paid["InvestorPanel"], report.videos.at("InvestorPanel") - 1);
+  EXPECT_GT(paid["MatchReward"], 0);
+  EXPECT_GT(paid["Turntable"], 0);
+}
+
+TEST(WindfallSummary, GivesTheFewestAndMostMinutesOfIncomeAndTheLargestShareOfTheNextPriceByForm) {
+  const std::vector<AutoplayReport::Windfall> windfalls = {
+      {"InvestorPanel", 10, 300, 100, 1e6},
+      {"Turntable", 20, 50, 100, 1e3},
+      {"InvestorPanel", 30, 100, 200, 200},
+      {"InvestorPanel", 40, 900, 100, 0},  // after the last rebirth
+  };
+  const auto summary = SummarizeWindfalls(windfalls);
+  ASSERT_EQ(summary.size(), 2u);
+  const WindfallSummary& investor = summary.at("InvestorPanel");
+  EXPECT_EQ(investor.count, 3);
+  EXPECT_DOUBLE_EQ(investor.fewestMinutes, 0.5);
+  EXPECT_DOUBLE_EQ(investor.mostMinutes, 9);
+  EXPECT_DOUBLE_EQ(investor.largestShare, 0.5);
+  EXPECT_DOUBLE_EQ(summary.at("Turntable").fewestMinutes, 0.5);
+  EXPECT_DOUBLE_EQ(summary.at("Turntable").largestShare, 0.05);
 }
 
 }  // namespace

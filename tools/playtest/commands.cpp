@@ -187,13 +187,27 @@ Answer Autoplay(Driver& driver, Arguments& arguments) {
   std::vector<Value> claims;
   for (const AutoplayReport::Claim& claim : report.claims)
     claims.push_back(Value::List({claim.task, std::round(claim.second), claim.income}));
+  std::vector<Value> windfalls;
+  for (const AutoplayReport::Windfall& windfall : report.windfalls) {
+    windfalls.push_back(Value::List(
+        {windfall.form, std::round(windfall.second), windfall.gold, windfall.income, windfall.nextPrice}));
+  }
+  Answer summary;
+  for (const auto& [form, paid] : SummarizeWindfalls(report.windfalls)) {
+    summary.push_back({form, Value::Map({{"count", paid.count},
+                                         {"fewestMinutes", Rounded(paid.fewestMinutes)},
+                                         {"mostMinutes", Rounded(paid.mostMinutes)},
+                                         {"largestShare", Rounded(paid.largestShare)}})});
+  }
   return {{"milestones", in_whole_seconds(report.milestones)},
           {"longestWait", std::round(report.longestWait)},
           {"longestFirstWait", std::round(report.longestFirstWait)},
           {"heldBack", Value::Map(std::move(levels))},
           {"mostPeople", report.mostPeople},
           {"videos", Value::Map(std::move(videos))},
-          {"claims", Value::List(std::move(claims))}};
+          {"claims", Value::List(std::move(claims))},
+          {"windfalls", Value::List(std::move(windfalls))},
+          {"windfallSummary", Value::Map(std::move(summary))}};
 }
 
 Answer Monkey(Driver& driver, Arguments& arguments) {

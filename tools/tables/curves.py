@@ -6,7 +6,7 @@ from collections import namedtuple
 # The output decides how long the sport takes to earn the next sport or rebirth.
 Sport = namedtuple("Sport", "name group places rebirth build_price level_price output")
 SPORTS = [
-    Sport("Arrow",      False,  9, 1, 0,    300.0, 390.0),
+    Sport("Arrow",      False,  9, 1, 0,    300.0, 260.0),
     Sport("Basketball", True,  10, 1, 1e6,  1e4,   1.3e4),
     Sport("Baseball",   True,   9, 1, 1e9,  3e6,   5.4e6),
     Sport("Swimming",   False,  8, 2, 7e13, 7e11,  5.9e10),

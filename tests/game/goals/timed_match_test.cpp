@@ -6,6 +6,7 @@
 #include "game/foundation/settings/second_common_setting.h"
 #include "game/foundation/settings/setting_mgr_component.h"
 #include "game/foundation/settings/sport_settings.h"
+#include "game/foundation/tables/data_table_mgr_component.h"
 #include "game/foundation/utilities/time_utility.h"
 #include "game/goals/competition_test.h"
 #include "game/goals/match/match_mgr_component.h"
@@ -152,8 +153,11 @@ TEST_F(TimedMatch, OnlyAWatchedVideoDoublesTheReward) {
     Tap("videoDoubleBtn");
     Wait(0.5);
   });
-  EXPECT_GE(gained, 2 * MinuteProfit() - 1);
-  EXPECT_LT(gained, 3 * MinuteProfit());
+  // The fourth rank's reward, one minute of profit, times the video's multiple.
+  const double multiple = GameEntry::DataTableMgr().DrContent().Campaign;
+  ASSERT_GT(multiple, 1);
+  EXPECT_GE(gained, multiple * MinuteProfit() - 1);
+  EXPECT_LT(gained, (multiple + 1) * MinuteProfit());
   EXPECT_FALSE(IsFormOpen("MatchReward"));
 }
 

@@ -2,14 +2,17 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/ref.h"
 #include "engine/time/time.h"
 #include "engine/ui/event_system.h"
+#include "framework/events/event_component.h"
 #include "framework/forms/ui_component.h"
 #include "game/foundation/registry/game_entry.h"
 #include "game/foundation/settings/common_setting.h"
 #include "game/foundation/settings/setting_mgr_component.h"
 #include "game/foundation/settings/sport_settings.h"
 #include "game/foundation/settings/venue_settings.h"
+#include "game/foundation/settings/wallet_events.h"
 #include "game/foundation/tables/goal_rows.h"
 #include "game/goals/maintasks/main_task_mgr.h"
 #include "game/sports/building/base_sport.h"
@@ -38,6 +41,8 @@ constexpr double kSavingSeconds = 4;
 constexpr double kStuckSeconds = 180;
 // With this many times the price in the wallet, a button that repeats is held.
 constexpr double kPlenty = 40;
+// A windfall's gold comes this soon after its tap, or the video brought none.
+constexpr double kAwaitedSeconds = 15;
 
 SettingMgrComponent& Saved() { return GameEntry::SettingMgr(); }
 
@@ -86,13 +91,42 @@ std::string Bottleneck() {
   return "";
 }
 
+// Notes the gold that flies in from a windfall just tapped. Income and claims fly in without a place, or with
+// no windfall awaited.
+class WindfallLedger : public Referable {
+ public:
+  WindfallLedger(Hands& hands, std::vector<AutoplayReport::Windfall>& windfalls)
+      : hands_(hands), windfalls_(windfalls) {
+    GameEntry::Event().Subscribe<GoldUpdateEventArgs>(
+        this, [this](const GoldUpdateEventArgs& change) { Note(change); });
+  }
+
+ private:
+  void Note(const GoldUpdateEventArgs& change) {
+    const double gain = change.m_Gold - std::exchange(gold_, change.m_Gold);
+    if (hands_.Awaited().empty() || !change.m_Position || gain <= 0) return;
+    if (Time::Now() - hands_.AwaitedSince() <= kAwaitedSeconds) {
+      windfalls_.push_back({hands_.Awaited(), Saved().Common.GameSeconds, gain, VenueFlow::Current().Income(),
+                            NextNewGoalPrice()});
+    }
+    hands_.ForgetAwaited();
+  }
+
+  Hands& hands_;
+  std::vector<AutoplayReport::Windfall>& windfalls_;
+  double gold_ = Saved().Common.goldcoin;
+};
+
 class Player {
  public:
-  Player(Driver& driver, bool takes_videos) : driver_(driver), hands_(driver), takes_videos_(takes_videos) {}
+  Player(Driver& driver, bool takes_videos)
+      : driver_(driver), hands_(driver), ledger_(hands_, report_.windfalls), takes_videos_(takes_videos) {}
 
   AutoplayReport Play(double seconds, std::string_view until) {
     for (end_ = Time::Now() + seconds; Time::Now() < end_ && std::ranges::count(milestones_, until) == 0;) {
       if (FollowTheHand(driver_)) {
+        // What the tutorial has tapped pays no windfall.
+        hands_.ForgetAwaited();
         aim_.reset();
       } else if (EventSystem::IsInputOn() && !GameEntry::UI().IsAnyUIFormLoading()) {
         Move();
@@ -172,8 +206,9 @@ class Player {
 
   Driver& driver_;
   Hands hands_;
-  bool takes_videos_ = false;
   AutoplayReport report_;
+  WindfallLedger ledger_;
+  bool takes_videos_ = false;
   double end_ = 0;
   // What it has the money for and is on its way to buy.
   std::optional<Purchase> aim_;
@@ -192,6 +227,21 @@ class Player {
 };
 
 }  // namespace
+
+std::map<std::string, WindfallSummary> SummarizeWindfalls(
+    const std::vector<AutoplayReport::Windfall>& windfalls) {
+  std::map<std::string, WindfallSummary> summary;
+  for (const AutoplayReport::Windfall& windfall : windfalls) {
+    WindfallSummary& form = summary[windfall.form];
+    const double minutes = windfall.income > 0 ? windfall.gold / windfall.income : 0;
+    form.fewestMinutes = form.count == 0 ? minutes : std::min(form.fewestMinutes, minutes);
+    form.mostMinutes = std::max(form.mostMinutes, minutes);
+    if (windfall.nextPrice > 0)
+      form.largestShare = std::max(form.largestShare, windfall.gold / windfall.nextPrice);
+    ++form.count;
+  }
+  return summary;
+}
 
 AutoplayReport RunAutoplay(Driver& driver, double seconds, std::string_view until, bool takes_videos) {
   if (!IsPlaying()) throw PlaytestError("play has not begun");

@@ -31,6 +31,18 @@ struct AutoplayReport {
     double income = 0;
   };
   std::vector<Claim> claims;
+  // Each payout of gold that a windfall made: the form that paid it ("InvestorPanel", "Turntable",
+  // "Spectator", "MatchReward", and "SpectatorTap" for a tap on a cheering spectator), the moment, the gold,
+  // the venue's income then as in `claims`, and the price of what the main road buys next that is new to the
+  // player, a sport or the rebirth, or 0 after the last rebirth.
+  struct Windfall {
+    std::string form;
+    double second = 0;
+    double gold = 0;
+    double income = 0;
+    double nextPrice = 0;
+  };
+  std::vector<Windfall> windfalls;
   // For how long a player saw the venue held back, in stretches of play at one rebirth level: "lockers" or
   // "gates" when their line was full and turned newcomers away, or else "marketing" when a built sport stood
   // idle, with nobody playing or waiting.
@@ -42,6 +54,17 @@ struct AutoplayReport {
   std::map<int, std::vector<Stretch>> stretches;
   static constexpr double kStretchSeconds = 3 * 60 * 60;
 };
+
+// By form: how many windfalls paid, the fewest and the most minutes of the income then that one paid, and the
+// largest share of the next price.
+struct WindfallSummary {
+  int count = 0;
+  double fewestMinutes = 0;
+  double mostMinutes = 0;
+  double largestShare = 0;
+};
+std::map<std::string, WindfallSummary> SummarizeWindfalls(
+    const std::vector<AutoplayReport::Windfall>& windfalls);
 
 // Throws a PlaytestError when for minutes it cannot do what it means to. Given a milestone, it stops as soon
 // as that is reached.

@@ -4,11 +4,15 @@
 #include "engine/drawing/camera.h"
 #include "engine/objects/world.h"
 #include "engine/physics/box_collider.h"
+#include "engine/time/time.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "framework/forms/ui_form.h"
 #include "game/foundation/registry/game_entry.h"
+#include "game/foundation/settings/ad_setting.h"
 #include "game/foundation/settings/common_setting.h"
 #include "game/foundation/settings/setting_mgr_component.h"
+#include "game/goals/match/match_mgr_component.h"
+#include "game/mainscreen/ads/ad_mgr_component.h"
 #include "game/mainscreen/wheel/prize_wheel.h"
 #include "game/mainscreen/wheel/turntable_form.h"
 #include "game/presentation/camera/camera_action_mgr.h"
@@ -17,6 +21,8 @@
 #include "game/sports/manager/sport_mgr_component.h"
 #include "game/venue/gates/gate_click_eventer.h"
 #include "game/venue/lockers/locker_click_eventer.h"
+#include "game/venue/spectators/base_spectator.h"
+#include "game/venue/spectators/spectator_mgr_component.h"
 #include "playtest/game_access.h"
 #include "playtest/object_path.h"
 #include "playtest/press_point.h"
@@ -37,14 +43,31 @@ constexpr std::string_view kPlainExits[] = {"BtnClose", "OnClickClose", "closeBt
 constexpr std::string_view kVideoOpeners[] = {"m_InvestorBtn", "m_BusBtn", "m_FastExerciseBtn"};
 // Its button lingers a while after the last spin of the day.
 constexpr std::string_view kWheelOpener = "m_btnTurntable";
+constexpr std::string_view kDoubleIncomeOpener = "m_ADBtn";
+constexpr std::string_view kMatchOpener = "m_MatchBtn";
 struct VideoButton {
   std::string_view form;
   std::string_view button;
+  // Gold that flies in once the video is over.
+  bool pays = false;
 };
-constexpr VideoButton kVideoButtons[] = {{"InvestorPanel", "m_Btn"},
-                                         {"BusPanel", "m_Btn"},
-                                         {"FastExercisePanel", "m_AdBtn"},
-                                         {"Turntable", "m_BtnWatch"}};
+constexpr VideoButton kVideoButtons[] = {
+    {"InvestorPanel", "m_Btn", true},       {"BusPanel", "m_Btn"}, {"FastExercisePanel", "m_AdBtn"},
+    {"Turntable", "m_BtnWatch", true},      {"ADPanel", "_btn"},   {"Spectator", "m_Btn", true},
+    {"MatchReward", "videoDoubleBtn", true}};
+// The match's fee is a third of a minute of profit.
+constexpr double kMatchFeeMinutes = 1.0 / 3;
+
+double Gold() { return GameEntry::SettingMgr().Common.goldcoin; }
+
+bool IsMatchAffordable() { return Gold() >= kMatchFeeMinutes * GameEntry::SportsMgr().GetAllMinuteProfit(); }
+
+// A grant is taken once the last has run out, while the day has grants left or a new day brings them back.
+bool IsDoubleIncomeDue() {
+  const ADMgrComponent& ads = GameEntry::AdMgr();
+  const int grants = GameEntry::SettingMgr().ADSetting.adCount;
+  return !ads.IsDoubleAdTime() && (grants < ADMgrComponent::kGrantsPerDay || !ads.IsNextCdTime());
+}
 
 template <class Eventer>
 Object* TapTarget() {
@@ -141,20 +164,54 @@ bool Hands::Visit(std::string_view form, Object* opener) {
 }
 
 void Hands::Dismiss() {
+  // Of the forms closed here only the wheel's prize pays a windfall, as it closes.
+  if (!IsInFront("GetSome")) ForgetAwaited();
   if (FrontForm()->UseBackKey()) return driver_.Back();
   for (const std::string_view exit : kPlainExits) {
     if (Press(exit)) return;
   }
 }
 
-bool Hands::TakeVideo() {
-  if (IsMainScreenInFront()) {
-    watched_ = nullptr;
-    if (PrizeWheel::SpinsLeft() > 0 && Press(kWheelOpener)) return true;
-    return std::ranges::any_of(kVideoOpeners, [&](std::string_view opener) { return Press(opener); });
+bool Hands::OpenOnMainScreen() {
+  watched_ = nullptr;
+  if (PrizeWheel::SpinsLeft() > 0 && Press(kWheelOpener)) return true;
+  if (std::ranges::any_of(kVideoOpeners, [&](std::string_view opener) { return Press(opener); })) return true;
+  if (IsDoubleIncomeDue() && Press(kDoubleIncomeOpener)) return true;
+  const MatchState match = GameEntry::MatchMgr().State();
+  if (match != MatchState::Show) is_match_declined_ = false;
+  const bool opens_match = match == MatchState::Reward ||
+                           (match == MatchState::Show && !is_match_declined_ && IsMatchAffordable());
+  if (opens_match && Press(kMatchOpener)) return true;
+  return TapSpectator();
+}
+
+// One of those who cheer under a bubble of cash; the camera is panned towards them first.
+bool Hands::TapSpectator() {
+  if (!GameEntry::SpectatorMgr().IsShowSpectator()) return false;
+  for (const Ref<BaseSpectator>& spectator : BaseSpectator::OfSport(SportEnum::Basketball)) {
+    if (!spectator->IsAwardShown()) continue;
+    if (Press(&spectator->GetObject())) Await("SpectatorTap");
+    return true;
   }
+  return false;
+}
+
+void Hands::Await(std::string_view windfall) {
+  awaited_ = windfall;
+  awaited_since_ = Time::Now();
+}
+
+bool Hands::TakeVideo() {
+  if (IsMainScreenInFront()) return OpenOnMainScreen();
   // The wheel's chest of cards shows them in the shop, whose back key waits for the list to be claimed.
   if (IsInFront("Shop") && Press("closeBtn")) return true;
+  if (IsInFront("Match")) {
+    if (!IsMatchAffordable() || !Press("okButton")) {
+      is_match_declined_ = true;
+      Dismiss();
+    }
+    return true;
+  }
   const auto offer =
       std::ranges::find_if(kVideoButtons, [](const VideoButton& video) { return IsInFront(video.form); });
   if (offer == std::end(kVideoButtons)) return false;
@@ -167,6 +224,7 @@ bool Hands::TakeVideo() {
       if (Press(button)) {
         watched_ = form;
         ++videos_[std::string(offer->form)];
+        if (offer->pays) Await(offer->form);
       }
       return true;
     }

@@ -21,11 +21,18 @@ class Hands {
   void ClaimMainTask();
   // Closes the form in front, taking nothing that needs a video or is an offer.
   void Dismiss();
-  // Opens a windfall that the main screen offers for a video (the investor, the bus, the speed-up, the prize
-  // wheel) and watches the video, once for each opening; then closes the form. False when none is offered.
+  // Opens what the main screen offers for a video (the investor, the bus, the speed-up, the prize wheel, the
+  // double income while none runs, the timed match's entry and its doubled reward) and watches the video,
+  // once for each opening; then closes the form. It also taps the spectators who cheer under cash. False when
+  // nothing is offered.
   bool TakeVideo();
   // The videos asked for, by the form that offered them.
   const std::map<std::string, int>& Videos() const { return videos_; }
+  // The windfall whose gold is on its way since the last tap ("InvestorPanel", "SpectatorTap", ...), and when
+  // that tap was, in engine time; empty when none is awaited.
+  const std::string& Awaited() const { return awaited_; }
+  double AwaitedSince() const { return awaited_since_; }
+  void ForgetAwaited() { awaited_.clear(); }
 
  private:
   void BuyForSport(const Purchase& purchase, double hold);
@@ -39,11 +46,18 @@ class Hands {
   bool Press(Object* object, double hold = 0);
   bool Press(std::string_view path, double hold = 0);
   void DragTowards(Vec2 target, const Rect& view);
+  bool OpenOnMainScreen();
+  bool TapSpectator();
+  void Await(std::string_view windfall);
 
   Driver& driver_;
   // The form whose video has been asked for since it was opened.
   const Object* watched_ = nullptr;
   std::map<std::string, int> videos_;
+  std::string awaited_;
+  double awaited_since_ = 0;
+  // The match whose fee the gold could not pay: its window is not opened again.
+  bool is_match_declined_ = false;
 };
 
 }  // namespace fh

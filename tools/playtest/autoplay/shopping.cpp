@@ -186,6 +186,21 @@ bool ServesMainTask(const Purchase& purchase) {
 
 }  // namespace
 
+double NextNewGoalPrice() {
+  const AdministrationMgrComponent& office = GameEntry::AdminMgr();
+  using enum AdministrationBuildItemType;
+  for (SportEnum sport = GameEntry::SportsMgr().GetNextNeedOpenSport();
+       IsSport(sport) && office.GetBuildType(sport) != ConditionBuildForRebornLv;
+       sport = NextSportEnum(sport)) {
+    const bool is_new = std::ranges::none_of(Saved().Common.SportForeverSettings, [&](const auto& ever) {
+      return ever.sportEnum == sport && ever.isFirstBuild;
+    });
+    if (is_new) return office.GetBuildPrice(sport);
+  }
+  if (Saved().Common.RebronLv >= GameEntry::RebronMgr().GetMaxLv()) return 0;
+  return RebronItem::RebornPrice(Saved().Common.RebronLv + 1);
+}
+
 std::optional<Purchase> ChooseForGold(const std::optional<Purchase>& last) {
   const Market market;
   const std::optional<Purchase> goal = NextGoal();

@@ -11,6 +11,9 @@ namespace fh {
 // The main task's goal, the next sport and the next rebirth come first once they are near. The gold may not
 // be there yet; none when nothing is left to buy.
 std::optional<Purchase> ChooseForGold(const std::optional<Purchase>& last);
+// The price of what the main road buys next that is new to the player: a sport never built before, or else
+// the next rebirth; 0 after the last rebirth.
+double NextNewGoalPrice();
 // The coach who brings most for his diamonds, if they are there.
 std::optional<Purchase> ChooseCoach();
 
