@@ -1,5 +1,9 @@
 // The tables that come with the game load, agree with each other, and avoid the traps of docs/content.md.
+#include <algorithm>
 #include <climits>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "engine/core/assets.h"
 #include "game/foundation/tables/asset_rows.h"
@@ -12,6 +16,7 @@
 #include "game/foundation/tables/team_rows.h"
 #include "game/foundation/tables/venue_rows.h"
 #include "game/foundation/utilities/asset_utility.h"
+#include "game/mainscreen/ads/ad_mgr_component.h"
 #include "game/sports/sport_enum.h"
 #include "game/tables_test.h"
 
@@ -145,6 +150,30 @@ TEST_F(ShippedTables, TuningIsWithinWhatItsReadersNeed) {
   EXPECT_EQ(content.Limitedaward.size(), content.AwardMulti.size());
   EXPECT_GT(content.Recommendtime, 1);
   EXPECT_LT(content.Vipspeed, 100);
+}
+
+// What the windfall forms promise must be what they can pay: double income banks no more than a day's
+// grants hold, the wheel never shows one sum under two icons and gives its commonest sector the least,
+// and no investor offer of a day shrinks to less than a few seconds of profit.
+TEST_F(ShippedTables, WindfallsPayWhatTheirFormsPromise) {
+  const DRContent& content = *Table<DRContent>().GetDataRow(1);
+  EXPECT_FLOAT_EQ(content.Viplimit, content.Viptime * ADMgrComponent::kGrantsPerDay);
+
+  const DRTurntable& wheel = *Table<DRTurntable>().GetDataRow(1);
+  std::vector<std::pair<int, int>> gold;  // weight, minutes
+  for (size_t slot = 0; slot < wheel.Type.size(); ++slot)
+    if (wheel.Type[slot] == 0) gold.emplace_back(wheel.TypeWeight[slot], wheel.GoldNum[slot]);
+  ASSERT_GE(gold.size(), 2U);
+  std::sort(gold.begin(), gold.end(), std::greater<>());
+  for (size_t i = 1; i < gold.size(); ++i) {
+    EXPECT_GT(gold[i - 1].first, gold[i].first) << "two gold sectors are as common";
+    EXPECT_LT(gold[i - 1].second, gold[i].second) << "a rarer gold sector pays no more";
+  }
+
+  ASSERT_FALSE(content.AwardMulti.empty());
+  const float least = *std::min_element(content.AwardMulti.begin(), content.AwardMulti.end());
+  for (const DRRebronData& level : Table<DRRebronData>())
+    EXPECT_GE(least * level.Vipcashmin * 60, 3.0F) << "rebirth level " << level.Id;
 }
 
 TEST_F(ShippedTables, GoalsAndTeamsNameRowsThatExist) {
