@@ -69,6 +69,24 @@ TEST_F(Pace, APlayerWhoTakesVideosWatchesTheWindfallsThatTheMainScreenOffers) {
   EXPECT_GT(paid["Turntable"], 0);
 }
 
+// The first venue's match ends after baseball, when the next price is the rebirth. Just after the rebirth the
+// venue is rebuilt in minutes, so the first match there takes the first rank and pays a quarter of an hour of
+// an income that has only begun to grow: still less than swimming, the new sport.
+TEST_F(Pace, NoMatchPaysMoreThanTheNextNewSportOrRebirthUpToSwimming) {
+  options.fps = 10;
+  StartAsIs();
+  const AutoplayReport report = RunAutoplay(Game(), 90 * kMinute, "Swimming", /*takes_videos=*/true);
+  ASSERT_FALSE(report.milestones.empty());
+  ASSERT_EQ(report.milestones.back().first, "Swimming");
+  int matches = 0;
+  for (const AutoplayReport::Windfall& windfall : report.windfalls) {
+    if (windfall.form != "MatchReward") continue;
+    ++matches;
+    EXPECT_LT(windfall.gold, windfall.nextPrice) << windfall.second / kMinute << " minutes in";
+  }
+  EXPECT_GE(matches, 2);
+}
+
 TEST(WindfallSummary, GivesTheFewestAndMostMinutesOfIncomeAndTheLargestShareOfTheNextPriceByForm) {
   const std::vector<AutoplayReport::Windfall> windfalls = {
       {"InvestorPanel", 10, 300, 100, 1e6},
