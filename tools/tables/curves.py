@@ -22,7 +22,8 @@ SPORTS = [
 # The price of reaching the level, its profit factor, and the level limit of every sport.
 # Each factor is five times the one before, but the sixth is less: a player who starts in the morning and plays
 # on meets the first midnight in the sixth venue, and the new day's grants, spins and first investors would make
-# that venue shorter than the fifth.
+# that venue shorter than the fifth. The seventh rebirth costs a little less, for the sixth venue, bought out, saves
+# for it on that smaller factor.
 Rebirth = namedtuple("Rebirth", "price multiple level_limit")
 REBIRTHS = [
     Rebirth(0,    1,     300),
@@ -31,7 +32,7 @@ REBIRTHS = [
     Rebirth(3e26, 120,   450),
     Rebirth(1e32, 600,   500),
     Rebirth(3.5e37, 2500,  550),
-    Rebirth(5e42, 15000, 600),
+    Rebirth(4.5e42, 15000, 600),
 ]
 
 # Sport levels.
