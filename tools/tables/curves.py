@@ -20,6 +20,10 @@ SPORTS = [
 ]
 
 # The price of reaching the level, its profit factor, and the level limit of every sport.
+# Each factor is five times the one before, but the sixth is less: a player who starts in the morning and plays
+# on meets the first midnight in the sixth venue, and the new day's grants, spins and first investors would make
+# that venue shorter than the fifth. The seventh rebirth costs a little less, for the sixth venue, bought out, saves
+# for it on that smaller factor.
 Rebirth = namedtuple("Rebirth", "price multiple level_limit")
 REBIRTHS = [
     Rebirth(0,    1,     300),
@@ -27,8 +31,8 @@ REBIRTHS = [
     Rebirth(7e20, 25,    400),
     Rebirth(3e26, 120,   450),
     Rebirth(1e32, 600,   500),
-    Rebirth(3.5e37, 3000,  550),
-    Rebirth(5e42, 15000, 600),
+    Rebirth(3.5e37, 2500,  550),
+    Rebirth(4.5e42, 15000, 600),
 ]
 
 # Sport levels.
