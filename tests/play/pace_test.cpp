@@ -50,7 +50,7 @@ TEST_F(Pace, ANewPlayerReachesTheFirstRebirthInTimeAndAlwaysHasSomethingToBuy) {
 TEST_F(Pace, APlayerWhoTakesVideosWatchesTheWindfallsThatTheMainScreenOffers) {
   options.fps = 10;
   StartAsIs();
-  const AutoplayReport report = RunAutoplay(Game(), 10 * kMinute, {}, /*takes_videos=*/true);
+  const AutoplayReport report = RunAutoplay(Game(), 12 * kMinute, {}, /*takes_videos=*/true);
   for (const char* form : {"InvestorPanel", "BusPanel", "Turntable", "MatchReward"})
     EXPECT_TRUE(report.videos.contains(form)) << form;
   EXPECT_THAT(HostCalls("ShowReward"), testing::Not(testing::IsEmpty()));

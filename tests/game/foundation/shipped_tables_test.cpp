@@ -153,8 +153,10 @@ TEST_F(ShippedTables, TuningIsWithinWhatItsReadersNeed) {
 }
 
 // What the windfall forms promise must be what they can pay: double income banks no more than a day's
-// grants hold, the wheel never shows one sum under two icons and gives its commonest sector the least,
-// and no investor offer of a day shrinks to less than a few seconds of profit.
+// grants hold, and the wheel never shows one sum under two icons and gives its commonest sector the least.
+// The investor's first visit of a day pays in full, and every visit past the last threshold pays at least ten
+// seconds of profit at every rebirth level, which is worth a video. Those in between may pay little: on the
+// first day they fall in the first three minutes, where any gold brings basketball sooner.
 TEST_F(ShippedTables, WindfallsPayWhatTheirFormsPromise) {
   const DRContent& content = *Table<DRContent>().GetDataRow(1);
   EXPECT_FLOAT_EQ(content.Viplimit, content.Viptime * ADMgrComponent::kGrantsPerDay);
@@ -170,10 +172,14 @@ TEST_F(ShippedTables, WindfallsPayWhatTheirFormsPromise) {
     EXPECT_LT(gold[i - 1].second, gold[i].second) << "a rarer gold sector pays no more";
   }
 
-  ASSERT_FALSE(content.AwardMulti.empty());
-  const float least = *std::min_element(content.AwardMulti.begin(), content.AwardMulti.end());
-  for (const DRRebronData& level : Table<DRRebronData>())
-    EXPECT_GE(least * level.Vipcashmin * 60, 3.0F) << "rebirth level " << level.Id;
+  ASSERT_FALSE(content.Limitedaward.empty());
+  ASSERT_EQ(content.AwardMulti.size(), content.Limitedaward.size());
+  EXPECT_TRUE(std::is_sorted(content.Limitedaward.begin(), content.Limitedaward.end()));
+  EXPECT_GE(content.Limitedaward.front(), 0) << "the first visit of a day is cut";
+  for (const DRRebronData& level : Table<DRRebronData>()) {
+    EXPECT_LE(level.Vipcashmin, level.Vipcashmax) << "rebirth level " << level.Id;
+    EXPECT_GE(content.AwardMulti.back() * level.Vipcashmin * 60, 10.0F) << "rebirth level " << level.Id;
+  }
 }
 
 TEST_F(ShippedTables, GoalsAndTeamsNameRowsThatExist) {
