@@ -41,7 +41,8 @@ Task = namedtuple("Task", "price type sport target")
 # The tutorial's levels reach the first task, and the tutorial claims it.
 OPENING = (SPORT_LEVEL, 1, 25)
 # Tasks on the way to a goal: at most at the first rebirth level, later, and to a sport that has been built before.
-FIRST_STEPS, LATER_STEPS, REPEATED_STEPS = 12, 7, 1
+# The first venue's steps bring its diamonds to 150, which the coaches of the next venues spend.
+FIRST_STEPS, LATER_STEPS, REPEATED_STEPS = 13, 7, 1
 DEAREST_STEP = 0.4  # of the goal's price
 LAST_STRETCH = 500  # how far the chain goes on, in prices of the last sport
 
@@ -169,9 +170,11 @@ class Life:
     def walk_road(self, goal, count):
         """Tasks on the main road to the goal, reached one after the other with videos declined and with videos
         taken. A gold task comes some minutes after the one before and pays a few minutes of the income there;
-        where gold would be too much, up to `count` tasks that pay diamonds share out the rest of the way. Of the
+        where gold would be too much, up to `count` tasks that pay diamonds share out the way. Of the
         tasks that come up together the kind asked longest ago is taken."""
         end, tasks, diamonds = on_road(goal), self.candidates(True), 0
+        begin = on_road(self.links[-1][0])[0][0]
+        share = (end[0][0] - begin) / (count + 1)
 
         def fits(task, last):
             place = on_road(task)
@@ -182,8 +185,8 @@ class Life:
                 return False
             gold, minutes = road_gold(task, goal.price)
             if gold > LARGEST_GOLD:
-                # The rest of the way is shared out among the tasks left; with videos taken, they only keep order.
-                gaps = [max(TASK_SPACING[0], (end[0][0] - last[0][0]) / (count - diamonds + 1)), 0]
+                # These share out the way, the next one share further on; with videos taken they only keep order.
+                gaps = [max(TASK_SPACING[0], begin + (diamonds + 1) * share - last[0][0]), 0]
             elif all(TASK_MINUTES[0] <= each <= TASK_MINUTES[1] for each in minutes):
                 gaps = TASK_SPACING
             else:
