@@ -1,7 +1,10 @@
 // The pace of the first venue. docs/content.md has the command for the whole game.
 
 #include <map>
+#include <utility>
 
+#include "game/foundation/tables/data_table_extension.h"
+#include "game/foundation/tables/goal_rows.h"
 #include "game/game_test.h"
 #include "game/progression/rebirth/rebron_item.h"
 #include "playtest/autoplay/autoplay.h"
@@ -50,6 +53,7 @@ TEST_F(Pace, ANewPlayerReachesTheFirstRebirthInTimeAndAlwaysHasSomethingToBuy) {
 TEST_F(Pace, APlayerWhoTakesVideosWatchesTheWindfallsThatTheMainScreenOffers) {
   options.fps = 10;
   StartAsIs();
+  // The first match ends some ten minutes in: three after basketball it opens, and it lasts three.
   const AutoplayReport report = RunAutoplay(Game(), 12 * kMinute, {}, /*takes_videos=*/true);
   for (const char* form : {"InvestorPanel", "BusPanel", "Turntable", "MatchReward"})
     EXPECT_TRUE(report.videos.contains(form)) << form;
@@ -67,6 +71,26 @@ TEST_F(Pace, APlayerWhoTakesVideosWatchesTheWindfallsThatTheMainScreenOffers) {
   EXPECT_GE(paid["InvestorPanel"], report.videos.at("InvestorPanel") - 1);
   EXPECT_GT(paid["MatchReward"], 0);
   EXPECT_GT(paid["Turntable"], 0);
+}
+
+// The first venue's main tasks that pay gold come some minutes apart, each worth a few minutes of the income
+// then: neither a sum that the venue earns in seconds nor a burst of claims that buys the next sport.
+TEST_F(Pace, EachGoldTaskOfTheFirstVenuePaysAFewMinutesOfTheIncomeWhenItIsClaimed) {
+  options.fps = 10;
+  StartAsIs();
+  const AutoplayReport report = RunAutoplay(Game(), 60 * kMinute, "Baseball");
+  ASSERT_FALSE(report.milestones.empty());
+  ASSERT_EQ(report.milestones.back().first, "Baseball");
+  int gold_tasks = 0;
+  double last_second = -kMinute;
+  for (const AutoplayReport::Claim& claim : report.claims) {
+    const DRMainTask& task = *Table<DRMainTask>().GetDataRow(claim.task);
+    if (task.RewardType != 1) continue;
+    ++gold_tasks;
+    EXPECT_THAT(task.RewardNum / claim.income, AllOf(Ge(0.75), Le(4))) << "task " << claim.task;
+    EXPECT_GE(claim.second - std::exchange(last_second, claim.second), kMinute) << "task " << claim.task;
+  }
+  EXPECT_GE(gold_tasks, 3);
 }
 
 // The first venue's match ends after baseball, when the next price is the rebirth. Just after the rebirth the

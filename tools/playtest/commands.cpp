@@ -13,6 +13,7 @@
 #include "engine/ui/inspection.h"
 #include "playtest/arguments.h"
 #include "playtest/autoplay/autoplay.h"
+#include "playtest/autoplay/venue_flow.h"
 #include "playtest/game_access.h"
 #include "playtest/guide.h"
 #include "playtest/measures.h"
@@ -130,7 +131,11 @@ Answer ReadScreen(Driver&, Arguments&) {
           {"problems", ListOf(screen.problems)}};
 }
 
-Answer State(Driver&, Arguments&) { return {{"settings", SavedState()}, {"minuteProfit", MinuteProfit()}}; }
+Answer State(Driver&, Arguments&) {
+  return {{"settings", SavedState()},
+          {"minuteProfit", MinuteProfit()},
+          {"income", VenueFlow::Current().Income()}};
+}
 
 Answer Stats(Driver&, Arguments&) {
   return {{"people", ShownPeopleCount()},        {"entities", ShownEntityCount()},

@@ -94,9 +94,10 @@ MARKETING_RATES = {1: 12, 6: 16, 20: 23, 40: 25, 90: 27}
 MARKETING_PRICE = 2.5e3
 MARKETING_PRICE_GROWTH = 3
 
-# Main-task gold, in the first venue; later tasks pay diamonds. What a player on the main road earns a minute
-# when a task of a price comes up is about scale x price^power: autoplay's `claims` measure it, and the two
-# numbers are fitted to them. A task pays some minutes of that, but less than a share of its goal's price.
-TASK_INCOME = (11.2, 0.905)
-TASK_REWARD_MINUTES = 2
-TASK_REWARD_GOAL_SHARE = 0.03
+# Main-task gold, in the first venue; later tasks pay diamonds. The tasks there stand on the main road that
+# tools/tables/main_road.py measures, at least so many seconds apart with videos declined and with videos taken.
+# A task's gold is between the fewest and the most minutes of the income where it is reached, in both ways of
+# playing, or it is left out; and at most a share of the price of its goal, which it never buys alone.
+TASK_SPACING = (120, 60)
+TASK_MINUTES = (1, 3)
+TASK_REWARD_GOAL_SHARE = 0.5

@@ -5,6 +5,9 @@ written, and the exit status says whether the chain is up to date.
 The chain follows the venue through every rebirth level. Its goals are the sports, in turn, and the rebirth.
 On the way to each it names purchases that cost clearly less than that goal, cheapest first and of changing
 kinds. Every task asks for a total that stays within reach, so an early rebirth only delays it.
+
+In the first venue the steps are placed on the main road that main_road.py measured: each comes some minutes
+after the one before, with videos declined and taken, and its gold is a few minutes of the income then.
 """
 
 import argparse
@@ -12,9 +15,12 @@ import functools
 import math
 import sys
 from collections import namedtuple
+from pathlib import Path
 
-from curves import SPORTS, TASK_INCOME, TASK_REWARD_GOAL_SHARE, TASK_REWARD_MINUTES
+from curves import SPORTS, TASK_MINUTES, TASK_REWARD_GOAL_SHARE, TASK_SPACING
 from table_file import TableFile, from_cell, to_cell
+
+ROAD = Path(__file__).resolve().parent / "main_road.txt"
 
 SPORT_LEVEL, PLACES, GATES, LOCKERS, REBIRTH, MARKETING, BUILD = 2, 3, 5, 6, 7, 8, 9
 TEXTS = {
@@ -32,10 +38,11 @@ GOLD, DIAMONDS = 1, 2
 # `sport` counts from 1; `price` is roughly all that the task costs.
 Task = namedtuple("Task", "price type sport target")
 
-# The tutorial reaches the first, and its hint finger stays for the others.
-OPENING = [(SPORT_LEVEL, 1, 25), (PLACES, 1, 3), (SPORT_LEVEL, 1, 35), (MARKETING, NO_SPORT, 3), (PLACES, 1, 5)]
-# Tasks on the way to a goal: at the first rebirth level, later, and to a sport that has been built before.
-FIRST_STEPS, LATER_STEPS, REPEATED_STEPS = 12, 7, 1
+# The tutorial's levels reach the first task, and the tutorial claims it.
+OPENING = (SPORT_LEVEL, 1, 25)
+# Tasks on the way to a goal: at most at the first rebirth level, later, and to a sport that has been built before.
+# The first venue's steps bring its diamonds to 150, which the coaches of the next venues spend.
+FIRST_STEPS, LATER_STEPS, REPEATED_STEPS = 13, 7, 1
 DEAREST_STEP = 0.4  # of the goal's price
 LAST_STRETCH = 500  # how far the chain goes on, in prices of the last sport
 
@@ -86,18 +93,34 @@ def goals(rebirth):
         yield Task(cell("RebronData", rebirth + 1, "Price"), REBIRTH, NO_SPORT, rebirth + 1)
 
 
-def income_at(price):
-    """Gold per minute of a player on the main road when a task of that price comes up."""
-    scale, power = TASK_INCOME
-    return scale * price**power
+@functools.cache
+def road():
+    """(type, sport, target) -> the second at which the first venue's main road reaches it and the gold a minute
+    then, with videos declined and with videos taken."""
+    lines = ROAD.read_text(encoding="utf-8").splitlines()
+    places = {}
+    for line in lines:
+        if line and not line.startswith("#"):
+            type_, sport, target, *measured = (float(value) for value in line.split("\t")[1:])
+            places[int(type_), int(sport), int(target)] = (measured[0:2], measured[2:4])
+    return places
 
 
-def step_reward(task, rebirth, goal_price):
-    """A few minutes of the income, but never more than a small share of the goal that the task leads to."""
-    gold = min(TASK_REWARD_MINUTES * income_at(task.price), TASK_REWARD_GOAL_SHARE * goal_price)
-    if rebirth == 1 and gold <= LARGEST_GOLD:
-        return GOLD, int(float(f"{gold:.2g}"))
-    return DIAMONDS, STEP_DIAMONDS + rebirth
+def on_road(task):
+    return road().get((task.type, task.sport, task.target))
+
+
+def road_gold(task, goal_price):
+    """Gold in the middle of the minutes of income where the task is reached, with videos declined and taken,
+    but never so much that it buys much of its goal; and how many minutes of each income that is."""
+    incomes = [income for _, income in on_road(task)]
+    fewest, most = TASK_MINUTES
+    gold = min(math.sqrt(fewest * most * math.prod(incomes)), TASK_REWARD_GOAL_SHARE * goal_price)
+    return gold, [gold / income for income in incomes]
+
+
+def first_reward(gold):
+    return (GOLD, int(float(f"{gold:.2g}"))) if gold <= LARGEST_GOLD else (DIAMONDS, STEP_DIAMONDS + 1)
 
 
 class Life:
@@ -142,20 +165,57 @@ class Life:
             fitting = [t for t in tasks if self.price <= t.price <= low * growth**band and self.is_new(t)]
             if fitting:
                 task = max(fitting, key=lambda t: (self.staleness(t), t.price))
-                reward = step_reward(task, self.rebirth, goal_price)
-                self.add(task, (DIAMONDS, REPEATED_DIAMONDS) if is_repeat else reward)
+                self.add(task, (DIAMONDS, REPEATED_DIAMONDS if is_repeat else STEP_DIAMONDS + self.rebirth))
+
+    def walk_road(self, goal, count):
+        """Tasks on the main road to the goal, reached one after the other with videos declined and with videos
+        taken. A gold task comes some minutes after the one before and pays a few minutes of the income there;
+        where gold would be too much, up to `count` tasks that pay diamonds share out the way. Of the
+        tasks that come up together the kind asked longest ago is taken."""
+        end, tasks, diamonds = on_road(goal), self.candidates(True), 0
+        begin = on_road(self.links[-1][0])[0][0]
+        share = (end[0][0] - begin) / (count + 1)
+
+        def fits(task, last):
+            place = on_road(task)
+            if not place or not self.is_new(task) or place[0][0] >= end[0][0]:
+                return False
+            # One that costs little beside the income is bought as soon as it is asked, wherever the road has it.
+            if task.price < TASK_SPACING[0] / 60 * last[0][1]:
+                return False
+            gold, minutes = road_gold(task, goal.price)
+            if gold > LARGEST_GOLD:
+                # These share out the way, the next one share further on; with videos taken they only keep order.
+                gaps = [max(TASK_SPACING[0], begin + (diamonds + 1) * share - last[0][0]), 0]
+            elif all(TASK_MINUTES[0] <= each <= TASK_MINUTES[1] for each in minutes):
+                gaps = TASK_SPACING
+            else:
+                return False
+            return all(since + gap <= at for (at, _), (since, _), gap in zip(place, last, gaps))
+
+        while diamonds < count:
+            last = on_road(self.links[-1][0])
+            fitting = [task for task in tasks if fits(task, last)]
+            if not fitting:
+                break
+            soonest = min(on_road(task)[0][0] for task in fitting)
+            together = [task for task in fitting if on_road(task)[0][0] <= soonest + TASK_SPACING[0]]
+            task = max(together, key=lambda t: (self.staleness(t), -on_road(t)[0][0]))
+            paid = first_reward(road_gold(task, goal.price)[0])
+            self.add(task, paid)
+            diamonds += paid[0] == DIAMONDS
 
     def play(self):
         if self.rebirth == 1:
-            known = {task[1:]: task for task in self.candidates(True)}
-            first_goal = next(goals(1))
-            for key in OPENING:
-                self.add(known[key], step_reward(known[key], 1, first_goal.price))
+            first = next(task for task in self.candidates(True) if task[1:] == OPENING)
+            self.add(first, first_reward(road_gold(first, next(goals(1)).price)[0]))
         for goal in goals(self.rebirth):
             is_sport = goal.type == BUILD
             is_repeat = is_sport and cell("SportUnlock", goal.target, "UnlockRebronNum") < self.rebirth - 1
-            count = REPEATED_STEPS if is_repeat else FIRST_STEPS if self.rebirth == 1 else LATER_STEPS
-            self.lead_to(goal.price, count, is_repeat)
+            if self.rebirth == 1:
+                self.walk_road(goal, FIRST_STEPS)
+            else:
+                self.lead_to(goal.price, REPEATED_STEPS if is_repeat else LATER_STEPS, is_repeat)
             diamonds = REPEATED_DIAMONDS if is_repeat else SPORT_DIAMONDS if is_sport else REBIRTH_DIAMONDS
             self.add(goal, (DIAMONDS, diamonds), may_double=not is_repeat)
             self.built += is_sport

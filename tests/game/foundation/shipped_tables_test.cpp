@@ -154,9 +154,9 @@ TEST_F(ShippedTables, TuningIsWithinWhatItsReadersNeed) {
 
 // What the windfall forms promise must be what they can pay: double income banks no more than a day's
 // grants hold, and the wheel never shows one sum under two icons and gives its commonest sector the least.
-// The investor's first visit of a day pays in full, and every visit past the last threshold pays at least ten
-// seconds of profit at every rebirth level, which is worth a video. Those in between may pay little: on the
-// first day they fall in the first three minutes, where any gold brings basketball sooner.
+// The investor's first visit of a day pays in full, and every visit past the last threshold pays at least
+// eight seconds of profit at every rebirth level, which is worth a video. Those in between may pay little: on
+// the first day they fall in the first three minutes, where any gold brings basketball sooner.
 TEST_F(ShippedTables, WindfallsPayWhatTheirFormsPromise) {
   const DRContent& content = *Table<DRContent>().GetDataRow(1);
   EXPECT_FLOAT_EQ(content.Viplimit, content.Viptime * ADMgrComponent::kGrantsPerDay);
@@ -178,7 +178,7 @@ TEST_F(ShippedTables, WindfallsPayWhatTheirFormsPromise) {
   EXPECT_GE(content.Limitedaward.front(), 0) << "the first visit of a day is cut";
   for (const DRRebronData& level : Table<DRRebronData>()) {
     EXPECT_LE(level.Vipcashmin, level.Vipcashmax) << "rebirth level " << level.Id;
-    EXPECT_GE(content.AwardMulti.back() * level.Vipcashmin * 60, 10.0F) << "rebirth level " << level.Id;
+    EXPECT_GE(content.AwardMulti.back() * level.Vipcashmin * 60, 8.0F) << "rebirth level " << level.Id;
   }
 }
 

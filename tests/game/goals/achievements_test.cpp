@@ -124,8 +124,8 @@ TEST_F(Achievements, TheFormAlsoPaysTheMainTask) {
   const DRMainTask& first = Table<DRMainTask>().GetAllDataRows()[0];
   MainTaskMgr::Instance()->Get(static_cast<MainTaskType>(first.Type), ToSportEnum(first.BuildId),
                                first.NeedNum);
-  ASSERT_EQ(first.RewardNum, 30000);
-  EXPECT_EQ(TextOf("mainTaskItem/rewardText"), "30k");  // as the main screen writes it
+  ASSERT_EQ(first.RewardNum, 73000);
+  EXPECT_EQ(TextOf("mainTaskItem/rewardText"), "73k");  // as the main screen writes it
   Tap("mainTaskItem/claimBtn");
   EXPECT_EQ(MainTaskMgr::Instance()->CurrentTask(), 1);
   EXPECT_EQ(TextOf("mainTaskItem/description"), MainTaskMgr::Instance()->GetDesCur());

@@ -16,6 +16,7 @@
 #include "game/foundation/tables/data_table_extension.h"
 #include "game/foundation/tables/goal_rows.h"
 #include "game/game_test.h"
+#include "game/goals/maintasks/main_task_mgr.h"
 #include "game/goals/tutorial/guide_mgr_component.h"
 #include "game/mainscreen/ads/ad_mgr_component.h"
 #include "game/mainscreen/hud/hud_form.h"
@@ -67,6 +68,13 @@ class Tutorial : public GameTest {
       if (!FollowTheHand(Game())) Step();
     }
     return true;
+  }
+
+  static void ReachTheMainTask() {
+    const DRMainTask& task = *MainTaskMgr::Instance()->Current();
+    const auto type = static_cast<MainTaskType>(task.Type);
+    if (task.BuildId > 0) return MainTaskMgr::Instance()->Get(type, ToSportEnum(task.BuildId), task.NeedNum);
+    MainTaskMgr::Instance()->Get(type, task.NeedNum);
   }
 
   [[nodiscard]] bool FollowTo(int guide, int step) {
@@ -199,6 +207,8 @@ TEST_P(EachGuide, QuittingAtAnyStepLeavesNobodyStuck) {
     Stored().Arrow.m_Lv = guide == Guides::kEndsAtArchery ? 50 : 1;
     Stored().Arrow.m_SportNum = guide == Guides::kEndsAtArchery ? 5 : 1;
     StartAsIs();
+    // It speaks of a goal reached; the chain has moved on with each claim of an earlier round.
+    if (guide == Guides::kEndsAtArchery) ReachTheMainTask();
     steps = std::ssize(Table<DRGuideData>().GetDataRow(guide)->GuideStepIds);
     ASSERT_TRUE(FollowTo(guide, step));
     Restart();
