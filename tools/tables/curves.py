@@ -9,7 +9,7 @@ Sport = namedtuple("Sport", "name group places rebirth build_price level_price o
 SPORTS = [
     Sport("Arrow",      False,  9, 1, 0,    300.0, 260.0),
     Sport("Basketball", True,  10, 1, 1e6,  1e4,   1.3e4),
-    Sport("Baseball",   True,   9, 1, 1e9,  4.1e6,  5.4e6),
+    Sport("Baseball",   True,   9, 1, 1e9,  4e6,    5.4e6),
     Sport("Swimming",   False,  8, 2, 3e14, 7e11,  5.9e10),
     Sport("Boxing",     True,   8, 2, 7e16, 7e14,  1.2e14),
     Sport("Football",   True,  10, 3, 6e21, 6e19,  1.6e18),
