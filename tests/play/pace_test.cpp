@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "game/foundation/tables/content_row.h"
 #include "game/foundation/tables/data_table_extension.h"
 #include "game/foundation/tables/goal_rows.h"
 #include "game/game_test.h"
@@ -53,14 +54,15 @@ TEST_F(Pace, ANewPlayerReachesTheFirstRebirthInTimeAndAlwaysHasSomethingToBuy) {
 TEST_F(Pace, APlayerWhoTakesVideosWatchesTheWindfallsThatTheMainScreenOffers) {
   options.fps = 10;
   StartAsIs();
-  // The first match ends some ten minutes in: three after basketball it opens, and it lasts three.
-  const AutoplayReport report = RunAutoplay(Game(), 12 * kMinute, {}, /*takes_videos=*/true);
+  // The first match ends some fourteen minutes in: three after basketball it opens, and it lasts three.
+  const AutoplayReport report = RunAutoplay(Game(), 15 * kMinute, {}, /*takes_videos=*/true);
   for (const char* form : {"InvestorPanel", "BusPanel", "Turntable", "MatchReward"})
     EXPECT_TRUE(report.videos.contains(form)) << form;
   EXPECT_THAT(HostCalls("ShowReward"), testing::Not(testing::IsEmpty()));
 
-  // The investor's visits and the wheel's gold are noted as they pay, each next to the income then and the
-  // price of basketball, baseball or the rebirth.
+  // The investor's visits, and the wheel's gold when it comes, are noted as they pay, each next to the income
+  // then and the price of basketball, baseball or the rebirth. Gold is a small part of the wheel, so the
+  // day's spins are counted instead.
   std::map<std::string, int> paid;
   for (const AutoplayReport::Windfall& windfall : report.windfalls) {
     ++paid[windfall.form];
@@ -70,7 +72,7 @@ TEST_F(Pace, APlayerWhoTakesVideosWatchesTheWindfallsThatTheMainScreenOffers) {
   }
   EXPECT_GE(paid["InvestorPanel"], report.videos.at("InvestorPanel") - 1);
   EXPECT_GT(paid["MatchReward"], 0);
-  EXPECT_GT(paid["Turntable"], 0);
+  EXPECT_EQ(report.videos.at("Turntable"), Table<DRContent>().GetDataRow(1)->TurntableTimesPerDay);
 }
 
 // The first venue's main tasks that pay gold come some minutes apart, each worth a few minutes of the income
