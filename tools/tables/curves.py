@@ -23,7 +23,8 @@ SPORTS = [
 # Each factor is five times the one before, but the sixth is less: a player who starts in the morning and plays
 # on meets the first midnight in the sixth venue, and the new day's grants, spins and first investors would make
 # that venue shorter than the fifth. The seventh rebirth costs a little less, for the sixth venue, bought out, saves
-# for it on that smaller factor.
+# for it on that smaller factor. With the small stages of a later venue (below) its levels are worth buying nearly
+# to its end, which leaves room for rebirths into levels 4 to 7 dear enough that a timed match there pays less.
 Rebirth = namedtuple("Rebirth", "price multiple level_limit")
 REBIRTHS = [
     Rebirth(0,    1,     300),
