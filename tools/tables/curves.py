@@ -16,23 +16,24 @@ SPORTS = [
     Sport("Tennis",     True,   8, 4, 2e27, 2e25,  8.3e22),
     Sport("Golf",       False,  8, 5, 5e32, 5e30,  3e27),
     Sport("Skate",      False,  8, 6, 1e38, 1e36,  8.7e31),
-    Sport("Fencing",    True,   8, 7, 6e43, 3e41,  5e36),
+    Sport("Fencing",    True,   8, 7, 7e43, 3e41,  5e36),
 ]
 
 # The price of reaching the level, its profit factor, and the level limit of every sport.
 # Each factor is five times the one before, but the sixth is less: a player who starts in the morning and plays
 # on meets the first midnight in the sixth venue, and the new day's grants, spins and first investors would make
 # that venue shorter than the fifth. The seventh rebirth costs a little less, for the sixth venue, bought out, saves
-# for it on that smaller factor.
+# for it on that smaller factor. With the small stages of a later venue (below) its levels are worth buying nearly
+# to its end, which leaves room for rebirths into levels 4 to 7 dear enough that a timed match there pays less.
 Rebirth = namedtuple("Rebirth", "price multiple level_limit")
 REBIRTHS = [
     Rebirth(0,    1,     300),
     Rebirth(7e12, 5,     350),
     Rebirth(7e20, 25,    400),
-    Rebirth(3e26, 120,   450),
-    Rebirth(1e32, 600,   500),
-    Rebirth(3.5e37, 2500,  550),
-    Rebirth(4.5e42, 15000, 600),
+    Rebirth(3.5e26, 120,   450),
+    Rebirth(1.15e32, 600,   500),
+    Rebirth(4e37, 2500,  550),
+    Rebirth(5.2e42, 15000, 600),
 ]
 
 # Sport levels.
@@ -42,8 +43,16 @@ LEVEL_OUTPUT_STEP = 0.1  # of the output at level 1
 # in the <Sport>Stage tables, row by row.
 STAGES = {
     1: 1, 10: 2, 25: 2, 50: 2, 75: 2, 100: 3, 125: 2, 150: 2, 175: 2, 200: 3, 225: 2, 250: 2, 275: 2,
-    300: 3, 350: 4, 400: 5, 450: 4, 500: 5, 550: 4, 600: 5,
+    300: 3,
 }
+# Past the first venue's limit, each 50 levels multiply the output by 4 or 5, in five stages of 10 levels. Were
+# that one stage at the next limit, a timed match whose minutes hold a venue's last levels would grow the profit
+# fivefold, take the first rank and pay more than the rebirth that comes next.
+LATER_STAGE_FACTORS = [4, 5, 4, 5, 4, 5]  # of levels 301 to 350, 351 to 400, ...
+LATER_STAGE_STEPS = 5
+for _venue, _factor in enumerate(LATER_STAGE_FACTORS):
+    for _step in range(1, LATER_STAGE_STEPS + 1):
+        STAGES[300 + 50 * _venue + 50 // LATER_STAGE_STEPS * _step] = _factor ** (1 / LATER_STAGE_STEPS)
 
 # Places and time levels are priced as a number of sport levels, at the level where they are meant to come.
 PLACE_LEVELS = [1, 5, 10, 20, 30, 45, 60, 80, 100]  # that the second, third, ... place needs

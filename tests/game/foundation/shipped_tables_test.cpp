@@ -248,6 +248,28 @@ TEST_P(ShippedSportTables, UpgradesRunWithoutGapsToTheHighestLimit) {
   ExpectPricedUpToTheLast(Own<DRSportCoach>("Coach"), &DRSportCoach::NextEffect);
 }
 
+// A timed match whose minutes hold a venue's last levels ranks by how much they raised the profit. Were one
+// of them a big stage, the match would take the first rank and pay more than the rebirth that comes next.
+TEST_P(ShippedSportTables, TheLastLevelsOfALaterVenueAtMostDoubleItsProfit) {
+  const auto multiple_in = [](const auto& stages, int level) {
+    double multiple = 0;
+    for (const auto& stage : stages) {
+      if (stage.MinLv <= level && level <= stage.MaxLv) multiple = stage.TotalMultiple;
+    }
+    return multiple;
+  };
+  const auto profit_at = [&](int level) {
+    const double multiple = IsSingle(GetParam()) ? multiple_in(Own<DRSingleSportStage>("Stage"), level)
+                                                 : multiple_in(Own<DRMultiSportStage>("Stage"), level);
+    return Own<DRSportBase>("Base").GetDataRow(level)->BaseProduction * multiple;
+  };
+  for (const DRRebronData& rebirth : Table<DRRebronData>()) {
+    if (rebirth.Id == 1) continue;
+    const int limit = rebirth.VenueLevelLimits.at(SportNumber(GetParam()) - 1);
+    EXPECT_LE(profit_at(limit), 2 * profit_at(limit - 10)) << "rebirth level " << rebirth.Id;
+  }
+}
+
 TEST_P(ShippedSportTables, EveryLevelAndPlaceHasSomethingToShow) {
   if (!IsSingle(GetParam())) {
     ExpectStagesAndTimes<DRMultiSportStage, DRMulSportTime>();
