@@ -2,8 +2,10 @@
 #include "game/foundation/settings/reward_settings.h"
 #include "game/foundation/settings/team_settings.h"
 #include "game/foundation/settings/venue_settings.h"
+#include "game/foundation/settings/wallet_events.h"
 #include "game/foundation/tables/data_table_extension.h"
 #include "game/foundation/tables/goal_rows.h"
+#include "game/foundation/utilities/unit_utils.h"
 #include "game/goals/competition_test.h"
 #include "game/goals/maintasks/main_task_mgr.h"
 #include "game/goals/tasks/task_mgr_component.h"
@@ -122,11 +124,21 @@ TEST_F(Achievements, TheFormAlsoPaysTheMainTask) {
   OpenForm();
   EXPECT_ANY_THROW(Game().Tap("mainTaskItem/claimBtn"));
   const DRMainTask& first = Table<DRMainTask>().GetAllDataRows()[0];
+  ASSERT_EQ(first.RewardType, MainTaskMgr::kGoldReward);
   MainTaskMgr::Instance()->Get(static_cast<MainTaskType>(first.Type), ToSportEnum(first.BuildId),
                                first.NeedNum);
-  ASSERT_EQ(first.RewardNum, 73000);
-  EXPECT_EQ(TextOf("mainTaskItem/rewardText"), "73k");  // as the main screen writes it
+  EXPECT_EQ(TextOf("mainTaskItem/rewardText"), ToUString(first.RewardNum));  // as the main screen writes it
+
+  // Every gain of gold, the venue's takings among them: one of them must be the task's reward.
+  Referable listener;
+  std::vector<double> gains;
+  double total = Saved().Common.goldcoin;
+  GameEntry::Event().Subscribe<GoldUpdateEventArgs>(&listener, [&](const GoldUpdateEventArgs& change) {
+    gains.push_back(change.m_Gold - std::exchange(total, change.m_Gold));
+  });
   Tap("mainTaskItem/claimBtn");
+  Step();
+  EXPECT_THAT(gains, Contains(static_cast<double>(first.RewardNum)));
   EXPECT_EQ(MainTaskMgr::Instance()->CurrentTask(), 1);
   EXPECT_EQ(TextOf("mainTaskItem/description"), MainTaskMgr::Instance()->GetDesCur());
 }
