@@ -3,11 +3,18 @@
 #include <map>
 #include <utility>
 
+#include "game/foundation/registry/game_entry.h"
+#include "game/foundation/settings/day_setting.h"
+#include "game/foundation/settings/setting_mgr_component.h"
 #include "game/foundation/tables/content_row.h"
 #include "game/foundation/tables/data_table_extension.h"
+#include "game/foundation/tables/data_table_mgr_component.h"
 #include "game/foundation/tables/goal_rows.h"
+#include "game/foundation/tables/reward_rows.h"
 #include "game/game_test.h"
+#include "game/mainscreen/wheel/prize_wheel.h"
 #include "game/progression/rebirth/rebron_item.h"
+#include "game/sports/manager/sport_mgr_component.h"
 #include "playtest/autoplay/autoplay.h"
 
 namespace fh {
@@ -111,6 +118,37 @@ TEST_F(Pace, NoMatchPaysMoreThanTheNextNewSportOrRebirthUpToSwimming) {
     EXPECT_LT(windfall.gold, windfall.nextPrice) << windfall.second / kMinute << " minutes in";
   }
   EXPECT_GE(matches, 2);
+}
+
+// The vending machines' gold flies in from a place on screen, as a windfall's does. When the wheel's prize is
+// diamonds, the machines' next gold is not booked as the wheel's; when it is gold, each spin is booked once,
+// with the prize's minutes of profit rather than with what a machine paid while the wheel turned.
+TEST_F(Pace, TheWheelIsBookedWithTheGoldOfItsPrizeAndNothingElse) {
+  options.fps = 10;
+  Start();
+  auto& content = const_cast<DRContent&>(GameEntry::DataTableMgr().DrContent());
+  content.Vendingtime = {1, 2};
+  auto& wheel = const_cast<DRTurntable&>(*Table<DRTurntable>().GetDataRow(1));
+  constexpr int kPrizeMinutes = 30;
+  for (const PrizeKind kind : {PrizeKind::Diamonds, PrizeKind::Gold}) {
+    for (std::size_t sector = 0; sector < wheel.Type.size(); ++sector) {
+      const bool is_kind = wheel.Type[sector] == static_cast<int>(kind);
+      wheel.TypeWeight[sector] = is_kind ? 1 : 0;
+      if (is_kind && kind == PrizeKind::Gold) wheel.GoldNum[sector] = kPrizeMinutes;
+    }
+    GameEntry::SettingMgr().Day.Set("TurntableCount", 0);
+    // The profit only grows, and a machine pays a small part of a minute of it.
+    const double profit = GameEntry::SportsMgr().GetAllMinuteProfit();
+    const AutoplayReport report = RunAutoplay(Game(), 2 * kMinute, {}, /*takes_videos=*/true);
+    ASSERT_EQ(report.videos.at("Turntable"), content.TurntableTimesPerDay);
+    int booked = 0;
+    for (const AutoplayReport::Windfall& windfall : report.windfalls) {
+      if (windfall.form != "Turntable") continue;
+      ++booked;
+      EXPECT_GE(windfall.gold, kPrizeMinutes * profit) << windfall.second;
+    }
+    EXPECT_EQ(booked, kind == PrizeKind::Gold ? content.TurntableTimesPerDay : 0);
+  }
 }
 
 TEST(WindfallSummary, GivesTheFewestAndMostMinutesOfIncomeAndTheLargestShareOfTheNextPriceByForm) {

@@ -15,6 +15,7 @@
 #include "game/foundation/settings/wallet_events.h"
 #include "game/foundation/tables/goal_rows.h"
 #include "game/goals/maintasks/main_task_mgr.h"
+#include "game/mainscreen/wheel/prize_wheel.h"
 #include "game/sports/building/base_sport.h"
 #include "game/sports/building/base_sport_line_up_point.h"
 #include "game/sports/manager/sport_mgr_component.h"
@@ -91,8 +92,20 @@ std::string Bottleneck() {
   return "";
 }
 
+// Whether the wheel pays that much gold on some sector, now. A vending machine's gold flies in from a place
+// too, and may land while the wheel turns or just after a spin that paid diamonds.
+bool IsWheelGold(double gold) {
+  constexpr int kMostSectors = 32;
+  for (int sector = 0; sector < kMostSectors; ++sector) {
+    const std::optional<WheelPrize> prize = PrizeWheel::PrizeOf(sector);
+    if (prize && prize->kind == PrizeKind::Gold && std::abs(gold - prize->amount) <= 1e-3 * prize->amount + 1)
+      return true;
+  }
+  return false;
+}
+
 // Notes the gold that flies in from a windfall just tapped. Income and claims fly in without a place, or with
-// no windfall awaited.
+// no windfall awaited. The wheel is awaited until gold of one of its prizes comes, or its time is up.
 class WindfallLedger : public Referable {
  public:
   WindfallLedger(Hands& hands, std::vector<AutoplayReport::Windfall>& windfalls)
@@ -105,6 +118,7 @@ class WindfallLedger : public Referable {
   void Note(const GoldUpdateEventArgs& change) {
     const double gain = change.m_Gold - std::exchange(gold_, change.m_Gold);
     if (hands_.Awaited().empty() || !change.m_Position || gain <= 0) return;
+    if (hands_.Awaited() == "Turntable" && !IsWheelGold(gain)) return;
     if (Time::Now() - hands_.AwaitedSince() <= kAwaitedSeconds) {
       windfalls_.push_back({hands_.Awaited(), Saved().Common.GameSeconds, gain, VenueFlow::Current().Income(),
                             NextNewGoalPrice()});
