@@ -11,10 +11,12 @@
 #include "game/foundation/tables/data_table_mgr_component.h"
 #include "game/foundation/tables/goal_rows.h"
 #include "game/foundation/tables/reward_rows.h"
+#include "game/foundation/tables/sport_info_rows.h"
 #include "game/game_test.h"
 #include "game/mainscreen/wheel/prize_wheel.h"
 #include "game/progression/rebirth/rebron_item.h"
 #include "game/sports/manager/sport_mgr_component.h"
+#include "game/sports/sport_enum.h"
 #include "playtest/autoplay/autoplay.h"
 
 namespace fh {
@@ -70,12 +72,18 @@ TEST_F(Pace, APlayerWhoTakesVideosWatchesTheWindfallsThatTheMainScreenOffers) {
   // The investor's visits, and the wheel's gold when it comes, are noted as they pay, each next to the income
   // then and the price of basketball, baseball or the rebirth. Gold is a small part of the wheel, so the
   // day's spins are counted instead.
+  const auto build_price = [](SportEnum sport) {
+    return Table<DRSportUnlock>().GetDataRow(SportNumber(sport))->UnlockPrice;
+  };
+  const double basketball = build_price(SportEnum::Basketball);
+  const double baseball = build_price(SportEnum::Baseball);
   std::map<std::string, int> paid;
   for (const AutoplayReport::Windfall& windfall : report.windfalls) {
     ++paid[windfall.form];
     EXPECT_GT(windfall.gold, 0) << windfall.form;
     EXPECT_GT(windfall.income, 0) << windfall.form;
-    EXPECT_THAT(windfall.nextPrice, testing::AnyOf(1e6, 1e9, RebronItem::RebornPrice(2))) << windfall.form;
+    EXPECT_THAT(windfall.nextPrice, testing::AnyOf(basketball, baseball, RebronItem::RebornPrice(2)))
+        << windfall.form;
   }
   EXPECT_GE(paid["InvestorPanel"], report.videos.at("InvestorPanel") - 1);
   EXPECT_GT(paid["MatchReward"], 0);
