@@ -7,16 +7,16 @@ from collections import namedtuple
 # that the venue rebuilt after a rebirth nears within minutes, so it costs more than the timed match pays then.
 Sport = namedtuple("Sport", "name group places rebirth build_price level_price output")
 SPORTS = [
-    Sport("Arrow",      False,  9, 1, 0,    300.0, 260.0),
-    Sport("Basketball", True,  10, 1, 1e6,  1e4,   1.3e4),
-    Sport("Baseball",   True,   9, 1, 1e9,  4e6,    5.4e6),
-    Sport("Swimming",   False,  8, 2, 3e14, 7e11,  5.9e10),
-    Sport("Boxing",     True,   8, 2, 7e16, 7e14,  1.2e14),
-    Sport("Football",   True,  10, 3, 6e21, 6e19,  1.6e18),
-    Sport("Tennis",     True,   8, 4, 2e27, 2e25,  8.3e22),
-    Sport("Golf",       False,  8, 5, 5e32, 5e30,  3e27),
-    Sport("Skate",      False,  8, 6, 1e38, 1e36,  8.7e31),
-    Sport("Fencing",    True,   8, 7, 7e43, 3e41,  5e36),
+    Sport("Arrow",      False, 9,  1, 0,     300.0, 260.0),
+    Sport("Basketball", True,  10, 1, 1.3e6, 1e4,   1.3e4),
+    Sport("Baseball",   True,  9,  1, 1e9,   4e6,   5.4e6),
+    Sport("Swimming",   False, 8,  2, 3e14,  7e11,  5.9e10),
+    Sport("Boxing",     True,  8,  2, 7e16,  7e14,  1.2e14),
+    Sport("Football",   True,  10, 3, 6e21,  6e19,  1.6e18),
+    Sport("Tennis",     True,  8,  4, 2e27,  2e25,  8.3e22),
+    Sport("Golf",       False, 8,  5, 5e32,  5e30,  3e27),
+    Sport("Skate",      False, 8,  6, 1e38,  1e36,  8.7e31),
+    Sport("Fencing",    True,  8,  7, 7e43,  3e41,  5e36),
 ]
 
 # The price of reaching the level, its profit factor, and the level limit of every sport.
