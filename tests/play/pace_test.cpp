@@ -63,8 +63,8 @@ TEST_F(Pace, ANewPlayerReachesTheFirstRebirthInTimeAndAlwaysHasSomethingToBuy) {
 TEST_F(Pace, APlayerWhoTakesVideosWatchesTheWindfallsThatTheMainScreenOffers) {
   options.fps = 10;
   StartAsIs();
-  // The first match ends some fourteen minutes in: three after basketball it opens, and it lasts three.
-  const AutoplayReport report = RunAutoplay(Game(), 15 * kMinute, {}, /*takes_videos=*/true);
+  // The first match ends some fifteen minutes in: three after basketball it opens, and it lasts four.
+  const AutoplayReport report = RunAutoplay(Game(), 17 * kMinute, {}, /*takes_videos=*/true);
   for (const char* form : {"InvestorPanel", "BusPanel", "Turntable", "MatchReward"})
     EXPECT_TRUE(report.videos.contains(form)) << form;
   EXPECT_THAT(HostCalls("ShowReward"), testing::Not(testing::IsEmpty()));

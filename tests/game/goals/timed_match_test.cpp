@@ -34,7 +34,8 @@ class TimedMatch : public CompetitionTest {
   }
 
   void OpenReward() {
-    ASSERT_TRUE(WaitUntil([] { return Mgr().State() == MatchState::Reward; }, 200));
+    const double match_seconds = GameEntry::DataTableMgr().DrContent().Matchtime;
+    ASSERT_TRUE(WaitUntil([] { return Mgr().State() == MatchState::Reward; }, match_seconds + 20));
     ClearScreen();
     Tap("m_MatchBtn");
     ASSERT_TRUE(WaitForForm("MatchReward"));
