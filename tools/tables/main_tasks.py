@@ -41,8 +41,10 @@ Task = namedtuple("Task", "price type sport target")
 # The tutorial's levels reach the first task, and the tutorial claims it.
 OPENING = (SPORT_LEVEL, 1, 25)
 # Tasks on the way to a goal: at most at the first rebirth level, later, and to a sport that has been built before.
-# The first venue's steps bring its diamonds to 150, which the coaches of the next venues spend.
+# The first venue's steps and its rebirth bring its diamonds to FIRST_DIAMONDS, which the coaches of the next
+# venues spend.
 FIRST_STEPS, LATER_STEPS, REPEATED_STEPS = 13, 7, 1
+FIRST_DIAMONDS = 150
 DEAREST_STEP = 0.4  # of the goal's price
 LAST_STRETCH = 500  # how far the chain goes on, in prices of the last sport
 
@@ -217,6 +219,10 @@ class Life:
             else:
                 self.lead_to(goal.price, REPEATED_STEPS if is_repeat else LATER_STEPS, is_repeat)
             diamonds = REPEATED_DIAMONDS if is_repeat else SPORT_DIAMONDS if is_sport else REBIRTH_DIAMONDS
+            if self.rebirth == 1 and goal.type == REBIRTH:
+                # However many steps the road had room for.
+                paid = sum(amount for _, (currency, amount), _ in self.links if currency == DIAMONDS)
+                diamonds = max(diamonds, FIRST_DIAMONDS - paid)
             self.add(goal, (DIAMONDS, diamonds), may_double=not is_repeat)
             self.built += is_sport
         if self.built == len(SPORTS):
