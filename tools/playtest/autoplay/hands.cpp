@@ -6,6 +6,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/time/time.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "framework/forms/ui_component.h"
 #include "framework/forms/ui_form.h"
 #include "game/foundation/registry/game_entry.h"
 #include "game/foundation/settings/ad_setting.h"
@@ -67,6 +68,15 @@ bool IsDoubleIncomeDue() {
   const ADMgrComponent& ads = GameEntry::AdMgr();
   const int grants = GameEntry::SettingMgr().ADSetting.adCount;
   return !ads.IsDoubleAdTime() && (grants < ADMgrComponent::kGrantsPerDay || !ads.IsNextCdTime());
+}
+
+// A grant that is due, while the main screen shows its button (the bundle's offer takes its place for a while).
+bool IsDoubleIncomeOffered() {
+  if (!IsDoubleIncomeDue()) return false;
+  for (const Ref<UIForm>& form : GameEntry::UI().GetAllLoadedUIForms()) {
+    if (form->GetObject().Name() == "HUDPanel") return FindActive(kDoubleIncomeOpener, form->GetObject()) != nullptr;
+  }
+  return false;
 }
 
 template <class Eventer>
@@ -214,7 +224,12 @@ bool Hands::TakeVideo() {
   }
   const auto offer =
       std::ranges::find_if(kVideoButtons, [](const VideoButton& video) { return IsInFront(video.form); });
-  if (offer == std::end(kVideoButtons)) return false;
+  if (offer == std::end(kVideoButtons)) {
+    // Double income is renewed as soon as it runs out, from whatever form is in front.
+    if (!IsDoubleIncomeOffered()) return false;
+    Dismiss();
+    return true;
+  }
   const Object* form = &FrontForm()->GetObject();
   // The wheel keeps its button while spins are left, and turns once for each video.
   const bool is_wheel = offer->form == "Turntable";

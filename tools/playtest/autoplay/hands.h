@@ -23,8 +23,8 @@ class Hands {
   void Dismiss();
   // Opens what the main screen offers for a video (the investor, the bus, the speed-up, the prize wheel, the
   // double income while none runs, the timed match's entry and its doubled reward) and watches the video,
-  // once for each opening; then closes the form. It also taps the spectators who cheer under cash. False when
-  // nothing is offered.
+  // once for each opening; then closes the form. It also taps the spectators who cheer under cash. A grant of
+  // double income that falls due is gone for from whatever form is in front. False when nothing is offered.
   bool TakeVideo();
   // The videos asked for, by the form that offered them.
   const std::map<std::string, int>& Videos() const { return videos_; }
