@@ -70,11 +70,13 @@ bool IsDoubleIncomeDue() {
   return !ads.IsDoubleAdTime() && (grants < ADMgrComponent::kGrantsPerDay || !ads.IsNextCdTime());
 }
 
-// A grant that is due, while the main screen shows its button (the bundle's offer takes its place for a while).
+// A grant that is due, while the main screen shows its button (the bundle's offer takes its place for a
+// while).
 bool IsDoubleIncomeOffered() {
   if (!IsDoubleIncomeDue()) return false;
   for (const Ref<UIForm>& form : GameEntry::UI().GetAllLoadedUIForms()) {
-    if (form->GetObject().Name() == "HUDPanel") return FindActive(kDoubleIncomeOpener, form->GetObject()) != nullptr;
+    if (form->GetObject().Name() == "HUDPanel")
+      return FindActive(kDoubleIncomeOpener, form->GetObject()) != nullptr;
   }
   return false;
 }
