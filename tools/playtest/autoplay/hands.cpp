@@ -70,8 +70,7 @@ bool IsDoubleIncomeDue() {
   return !ads.IsDoubleAdTime() && (grants < ADMgrComponent::kGrantsPerDay || !ads.IsNextCdTime());
 }
 
-// A grant that is due, while the main screen shows its button (the bundle's offer takes its place for a
-// while).
+// A grant that is due, while the main screen shows its button, which the bundle's offer may hide.
 bool IsDoubleIncomeOffered() {
   if (!IsDoubleIncomeDue()) return false;
   for (const Ref<UIForm>& form : GameEntry::UI().GetAllLoadedUIForms()) {
