@@ -226,7 +226,7 @@ bool Hands::TakeVideo() {
   const auto offer =
       std::ranges::find_if(kVideoButtons, [](const VideoButton& video) { return IsInFront(video.form); });
   if (offer == std::end(kVideoButtons)) {
-    // Double income is renewed as soon as it runs out, from whatever form is in front.
+    // Double income that has run out is renewed from whatever form is in front.
     if (!IsDoubleIncomeOffered()) return false;
     Dismiss();
     return true;
